@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+
+#include "Surface.h"
+
+namespace tikirama {
+
+// The hidden picture holder: every picture that serves as a copy source for
+// the machine. Built once at start-up and kept until the program ends.
+class Graphics {
+ public:
+  // Makes every surface at its size and loads the built-in pictures; the small
+  // LED glyphs start green.
+  Graphics();
+
+  std::array<Surface, 3> SlotWheel;  // reel strips, 64 x 1968, white
+  std::array<Surface, 2> Handle;     // 0: handle at rest 101 x 226; 1: eraser 101 x 72
+  Surface Digital;                   // large red LED glyphs, 362 x 42
+  Surface Digits;                    // small LED glyphs in the current colour, 181 x 21
+  std::array<Surface, 7> Image1;     // small LED glyphs in the seven digit colours
+  std::array<Surface, 3> Image2;     // beacon: 0 dark, 1 lit left, 2 lit right; 32 x 41
+  Surface Banner;                    // the banner picture, 20 high
+
+  // The main window's two theme bitmaps and built-in pictures.
+  Surface Picture2;    // reel-symbol bitmap of the current theme
+  Surface Picture3;    // payoff-table bitmap of the current theme
+  Surface Cabinet;     // 353 x 522
+  Surface TitlePlate;  // 200 x 128
+  Surface Icon;        // 32 x 32
+};
+
+}  // namespace tikirama

@@ -1,0 +1,36 @@
+#include "GraphicsReelPictures.h"
+
+#include "Drawing.h"
+#include "TileAddress.h"
+
+namespace tikirama {
+
+void GraphicsReelPictures::ClearStrips() {
+  for (auto& strip : g_.SlotWheel) strip.Clear();
+}
+
+std::optional<std::string> GraphicsReelPictures::LoadReelBitmap(const std::string& path) {
+  auto error = LoadBitmap(g_.Picture2, path);
+  reelBitmapLoaded_ = !error;
+  if (!error && (g_.Picture2.Width() < 3 * ReelTile || g_.Picture2.Height() < 3 * ReelTile)) {
+    reelBitmapLoaded_ = false;
+    return "the picture is " + std::to_string(g_.Picture2.Width()) + " x " +
+           std::to_string(g_.Picture2.Height()) + " pixels; it must be at least 192 x 192";
+  }
+  return error;
+}
+
+void GraphicsReelPictures::LoadPayBitmap(const std::string& path) {
+  // A payoff-table picture that cannot be read keeps the previous one.
+  Surface picture;
+  if (!LoadBitmap(picture, path)) g_.Picture3 = picture;
+}
+
+void GraphicsReelPictures::CopyTile(int reel, int code, int tileRow, int rows, int stripRow) {
+  if (!reelBitmapLoaded_) return;  // the strips stay empty
+  const TileRect tile = TileAddress(code, ReelTile);
+  CopyRect(g_.SlotWheel[static_cast<std::size_t>(reel)], 0, stripRow, ReelTile, rows, g_.Picture2,
+           tile.x, tile.y + tileRow);
+}
+
+}  // namespace tikirama

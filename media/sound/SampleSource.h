@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace tikirama {
+
+// The output format of the game's one mixer: 44100 frames a second, two
+// channels, signed 16-bit samples, interleaved left and right.
+inline constexpr int MixRate = 44100;
+inline constexpr int MixChannels = 2;
+
+// Something that adds samples to the mix on demand, such as the music synthesizer.
+class SampleSource {
+ public:
+  virtual ~SampleSource() = default;
+  // Fills `frames` (interleaved stereo, frames.size() / 2 frames) with the next
+  // samples; silence where there is nothing to play.
+  virtual void Render(std::span<std::int16_t> frames) = 0;
+};
+
+}  // namespace tikirama

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+
+#include "GameSession.h"
+#include "SystemLayer.h"
+
+namespace tikirama {
+
+enum class MachineState { Ready, Busy };
+
+// The game rules: the session and theme operations, the reels and the spin
+// outcome, payoff evaluation with the jackpot pools, wagers, bonuses,
+// automatic play and the bank. Each procedure bears the design's name and
+// follows its algorithm step by step, reaching the outside world only through
+// the system layer.
+class GameRules {
+ public:
+  GameRules(GameSession& session, SystemLayer system) : s_(session), sys_(system) {}
+
+  GameSession& Session() { return s_; }
+  const GameSession& Session() const { return s_; }
+
+  // Session and themes.
+  void SetThemeInfo(int t);
+  void ApplyTheme();
+  void ResetBank();
+  void NewGame(int t);
+  void ChangeGame(int t);
+  void SetBusy(MachineState state);
+  // Main window load, step 6: reels 0, 1, 2 rest on stops 7, 6 and 13.
+  void SetRestingReels();
+
+  // Reels and outcome.
+  void BuildReels();
+  void ComputeSpin();
+  std::array<int, ReelCount> PayLine() const;
+
+  // Payoffs and the jackpot.
+  void EvaluateSpin();
+  void CollectWinnings(int row, int amount);
+  void FeedJackpot(int amount);
+  void JackpotShow();
+  void PauseSeconds(int n);
+
+  // Wagers, bonuses and the bank.
+  void InsertCoin();
+  void StartSpin();
+  void SelectBetAmount(int index);
+  void Borrow(int index);
+
+ private:
+  void EnterTheme(int t);
+  void PlayBonusSpin();
+  GameSession& s_;
+  SystemLayer sys_;
+};
+
+// The paying row (0..7) of a pay line in a theme, or -1 when the line loses.
+int PayingRow(int theme, int a, int b, int c);
+
+// The reel strips of a theme: reel 0..2, with the bonus variant of the middle
+// reel where the theme has one.
+enum class StripVariant { Normal, Bonus };
+const std::array<int, StopsPerReel>& ThemeStrip(int theme, int reel, StripVariant variant);
+
+// A theme's payoff multipliers for rows 0..7.
+const std::array<int, PayRowCount>& ThemeMultipliers(int theme);
+
+}  // namespace tikirama

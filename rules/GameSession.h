@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "Money.h"
+#include "ThemeInfo.h"
+
+namespace tikirama {
+
+constexpr int ReelCount = 3;
+constexpr int StopsPerReel = 28;
+constexpr int PayRowCount = 8;
+constexpr int SpinFrameCount = 131;  // frames 0..129 animate, 130 is the resting frame
+constexpr int RestingFrame = 130;
+constexpr int StopPitch = 66;        // pixels from one stop to the next on a strip
+constexpr int StripTurn = StopsPerReel * StopPitch;  // 1848
+constexpr Cents JackpotSeed = FromCredits(50);
+
+// The components of one SpinFrames entry.
+enum SpinComponent { FrameX = 0, FrameY = 1, FrameOffset = 2 };
+
+// The one record of all game state. The main window owns it for the life of
+// the process; the rules, the windows and the saved-game code read and change
+// it directly.
+struct GameSession {
+  // Money. Credits, the bank total, the per-theme totals and the pools are in
+  // cents; wagers, coin values and multipliers are whole credits.
+  Cents Credits = 0;
+  int Wager = 0;
+  int LastWager = 0;
+  int CoinValue = 1;
+  std::string CoinLabel = "$1";
+  int CoinLabelColor = 14;
+  int MaxWager = 3;
+  Cents BankTotal = FromCredits(500);
+
+  // Game.
+  int CurrentTheme = 0;
+  ThemeDescription ThemeInfo;
+  int KeepBank = 0;
+  int FreeSpinsLeft = 0;
+  int UntilWinCount = 0;
+  int LastMultiplier = 0;
+  int LastPayRow = 0;
+  int Ready = 1;
+
+  // Per-theme statistics and pools, indexed by theme number.
+  std::array<Cents, ThemeCount> TotalWagered{};
+  std::array<Cents, ThemeCount> TotalWon{};
+  std::array<std::int32_t, ThemeCount> SpinCount{};
+  std::array<Cents, ThemeCount> Jackpot{};
+
+  // Reel machinery.
+  std::array<int, PayRowCount> PayMultiplier{};
+  std::array<std::array<int, StopsPerReel>, ReelCount> ReelStrip{};
+  // SpinFrames[frame][component][reel]: x, y and strip offset of each reel window.
+  std::array<std::array<std::array<int, ReelCount>, 3>, SpinFrameCount> SpinFrames{};
+  std::array<int, ReelCount> StopIndex{};
+
+  // Files and places.
+  std::string AppDir;
+  std::string ReelBitmapPath;
+  std::string PayBitmapPath;
+  int ReelOriginX = 55;
+  int ReelOriginY = 83;
+
+  // Settings owned by the window, sound and banner code.
+  int FrameDelay = 25;        // milliseconds per spin animation step
+  int SoundOn = 1;
+  std::string MidiBaseName;   // "TIKIR" + theme digit + song digit, empty at start-up
+  int LabelColor = 12;        // palette index of the captions drawn on the machine
+  std::string BannerText;     // UTF-8; banner files hold it in Windows-1252
+  std::string BannerEdit;
+  int BannerReady = 0;
+  int LoadSlot = -1;
+
+  // Texts of the About box, set once at start-up.
+  std::string ProductTitle = "Tikirama Slots";
+  std::string VersionText = "v1.3";
+  std::string AboutText;
+};
+
+// The path of a file in the program's folder.
+std::string AppFile(const GameSession& s, const std::string& name);
+
+}  // namespace tikirama

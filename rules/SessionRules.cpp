@@ -1,0 +1,87 @@
+// Session and theme operations: choosing a theme, starting a new game or
+// changing to another theme, and the machine's ready/busy state.
+#include <filesystem>
+
+#include "GameRules.h"
+
+namespace tikirama {
+
+namespace {
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+}  // namespace
+
+std::string AppFile(const GameSession& s, const std::string& name) {
+  return s.AppDir + "/" + name;
+}
+
+void GameRules::SetThemeInfo(int t) {
+  if (t < 0 || t >= ThemeCount) return;
+  s_.ThemeInfo = ThemeTableRow(t);
+}
+
+void GameRules::ApplyTheme() {
+  sys_.ui.LoadBannerText();
+  s_.ReelBitmapPath = AppFile(s_, Trimmed(s_.ThemeInfo.ReelStem) + ".BMP");
+  s_.PayBitmapPath = AppFile(s_, Trimmed(s_.ThemeInfo.PayStem) + ".BMP");
+  std::error_code ignored;
+  if (!std::filesystem::exists(s_.PayBitmapPath, ignored)) s_.PayBitmapPath.clear();
+  BuildReels();
+  ResetBank();
+  s_.BannerReady = 0;  // the banner picture is rebuilt at the next tick
+}
+
+void GameRules::ResetBank() {
+  const auto t = static_cast<std::size_t>(s_.CurrentTheme);
+  if (s_.KeepBank == 0) {
+    s_.Credits = FromCredits(500);
+    s_.BankTotal = s_.Credits;
+    s_.SpinCount[t] = 0;
+    s_.Jackpot[t] = JackpotSeed;
+    s_.TotalWon[t] = 0;
+    s_.TotalWagered[t] = 0;
+  }
+  if (s_.Jackpot[t] == 0) s_.Jackpot[t] = JackpotSeed;
+  s_.KeepBank = 0;
+}
+
+void GameRules::NewGame(int t) {
+  sys_.sounds.CloseMusic();
+  s_.TotalWagered[static_cast<std::size_t>(t)] = 0;
+  s_.TotalWon[static_cast<std::size_t>(t)] = 0;
+  EnterTheme(t);
+}
+
+void GameRules::ChangeGame(int t) {
+  sys_.sounds.CloseMusic();
+  s_.KeepBank = 1;  // ResetBank keeps the money, the statistics and the pool
+  EnterTheme(t);
+}
+
+// The steps New Game and Change Game share, from choosing the theme's
+// description to the repaint.
+void GameRules::EnterTheme(int t) {
+  SetThemeInfo(t);
+  sys_.ui.CheckGameItem(t);
+  s_.CurrentTheme = t;
+  s_.MidiBaseName = "TIKIR" + std::to_string(t) + "0";
+  ApplyTheme();
+  sys_.ui.SetCaption(Trimmed(s_.ThemeInfo.Name) + " 95");
+  sys_.ui.RepaintMachine();
+}
+
+void GameRules::SetBusy(MachineState state) {
+  if (state == MachineState::Busy) {
+    sys_.ui.SetTopMenus(MenuState::Disabled);
+    s_.Ready = 0;
+  } else {
+    sys_.ui.SetTopMenus(MenuState::Enabled);
+    s_.Ready = 1;
+  }
+}
+
+}  // namespace tikirama

@@ -1,0 +1,140 @@
+// Wagers, the spin sequence with its bonus play-outs and automatic play, the
+// bet amounts and the bank.
+#include <array>
+
+#include "GameRules.h"
+
+namespace tikirama {
+
+namespace {
+
+struct BetAmount {
+  int coinValue;
+  const char* label;
+  int labelColor;
+};
+constexpr std::array<BetAmount, 3> BetAmounts = {{{10, "$10", 9}, {5, "$5", 12}, {1, "$1", 14}}};
+constexpr std::array<int, 5> LoanAmounts = {1000, 500, 250, 100, 50};
+
+constexpr const char* FreeSpinsCaption = "Three Free Spins!";
+constexpr const char* UntilWinCaption = "Spin 'til You Win!";
+
+}  // namespace
+
+void GameRules::InsertCoin() {
+  if (s_.Ready != 1) return;
+  if (s_.Credits < FromCredits(s_.CoinValue)) {
+    sys_.messages.Warn("Wager Not Allowed", "You cannot wager more credits than you have!");
+    return;
+  }
+  sys_.sounds.PlayCoinSound();
+  s_.Wager += s_.CoinValue;
+  s_.Credits -= FromCredits(s_.CoinValue);
+  s_.TotalWagered[static_cast<std::size_t>(s_.CurrentTheme)] += FromCredits(s_.CoinValue);
+  FeedJackpot(s_.CoinValue);
+  sys_.ui.ShowMeters();
+  sys_.ui.ShowPayAmounts(s_.Wager);
+  if (s_.Wager >= s_.MaxWager) StartSpin();  // the third coin pulls the handle
+}
+
+void GameRules::StartSpin() {
+  if (s_.Ready != 1) return;
+  const auto t = static_cast<std::size_t>(s_.CurrentTheme);
+  bool repeat = false;  // true from the second play of automatic play on
+  do {
+    // 1. No coins in: replay the last wager, or say why not.
+    if (s_.Wager <= 0) {
+      if (s_.LastWager <= 0) {
+        sys_.messages.Warn("No Wager Placed", "Place a bet before spinning!");
+        return;
+      }
+      if (FromCredits(s_.LastWager) > s_.Credits) {
+        sys_.messages.Warn("Invalid Wager",
+                           "Your last wager is more than your available credits!  You need to "
+                           "borrow more credits or place a new wager.");
+        // Automatic play ends here; the banner stopped by its first play resumes.
+        if (repeat) sys_.ui.RestartBanner();
+        return;
+      }
+      s_.Wager = s_.LastWager;
+      s_.Credits -= FromCredits(s_.Wager);
+      s_.TotalWagered[t] += FromCredits(s_.Wager);
+      FeedJackpot(s_.Wager);
+      sys_.ui.ShowMeters();
+      sys_.ui.ShowPayAmounts(s_.Wager);
+    }
+
+    // 2. to 8. One paid spin.
+    SetBusy(MachineState::Busy);
+    s_.LastWager = s_.Wager;
+    sys_.ui.StopBanner();
+    ComputeSpin();
+    sys_.ui.ShowSpinCount();
+    sys_.ui.AnimateSpin();
+    sys_.ui.ShowPayAmounts(0);
+    EvaluateSpin();
+    sys_.ui.ShowStats();
+
+    // 9. The bonus play-out runs busy from the announcement to the last bonus spin.
+    if (s_.UntilWinCount >= 1 || s_.FreeSpinsLeft > 0) SetBusy(MachineState::Busy);
+    if (s_.UntilWinCount >= 1) {
+      sys_.ui.ShowBonusCaption(UntilWinCaption);
+      PauseSeconds(1);
+      while (s_.UntilWinCount >= 1) PlayBonusSpin();
+      sys_.ui.HideBonusCaption();
+      BuildReels();
+    } else if (s_.FreeSpinsLeft > 0) {
+      sys_.ui.ShowBonusCaption(FreeSpinsCaption);
+      PauseSeconds(1);
+      while (s_.FreeSpinsLeft > 0) {
+        --s_.FreeSpinsLeft;
+        PlayBonusSpin();
+      }
+      sys_.ui.HideBonusCaption();
+      BuildReels();
+    }
+
+    // 10. Automatic play repeats after a loss.
+    repeat = true;
+  } while (sys_.ui.AutoSpinChecked() && s_.LastMultiplier == 0);
+
+  // 11.
+  sys_.ui.RestartBanner();
+}
+
+// One spin of a bonus play-out: free of charge, paid at the last wager.
+void GameRules::PlayBonusSpin() {
+  SetBusy(MachineState::Busy);
+  s_.Wager = s_.LastWager;
+  sys_.ui.ShowMeters();
+  sys_.ui.ShowPayAmounts(s_.Wager);
+  ComputeSpin();
+  sys_.ui.ShowSpinCount();
+  sys_.ui.AnimateSpin();
+  sys_.ui.ShowPayAmounts(0);
+  EvaluateSpin();
+}
+
+void GameRules::SelectBetAmount(int index) {
+  if (index < 0 || index >= static_cast<int>(BetAmounts.size())) return;
+  const BetAmount& bet = BetAmounts[static_cast<std::size_t>(index)];
+  s_.Wager = 0;
+  s_.LastWager = 0;
+  sys_.ui.CheckBetItem(index);
+  s_.CoinValue = bet.coinValue;
+  s_.CoinLabel = bet.label;
+  s_.CoinLabelColor = bet.labelColor;
+  s_.MaxWager = 3 * bet.coinValue;
+  sys_.ui.RepaintMachine();
+}
+
+void GameRules::Borrow(int index) {
+  if (index < 0 || index >= static_cast<int>(LoanAmounts.size())) return;
+  const Cents loan = FromCredits(LoanAmounts[static_cast<std::size_t>(index)]);
+  s_.BankTotal += loan;
+  s_.Credits += loan;
+  sys_.ui.ShowMeters();
+  sys_.ui.ShowPayAmounts(s_.Wager);
+}
+
+}  // namespace tikirama
