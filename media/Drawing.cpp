@@ -3,10 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QImageReader>
 #include <QPainter>
 #include <algorithm>
 
+#include "BmpReader.h"
 #include "Palette.h"
 
 namespace tikirama {
@@ -20,8 +20,8 @@ QString ToQString(std::string_view utf8) {
 QFont GameFont(const FontSpec& spec) {
   QFont font(QString::fromLatin1(GameTypeface));
   font.setStyleHint(QFont::SansSerif);
-  // Pixel size from points at 96 dpi, kept fractional through the point size
-  // of a 96-dpi surface.
+  // Points become pixels at the 96 dots per inch of every surface, rounded to
+  // whole pixels as a Windows font of that size is (10 points are 13 pixels).
   font.setPointSizeF(spec.points);
   font.setBold(spec.weight == Weight::Bold);
   font.setItalic(spec.slant == Slant::Italic);
@@ -83,15 +83,15 @@ void FillBox(Surface& dst, int x1, int y1, int x2, int y2, QColor colour) {
 }
 
 std::optional<std::string> LoadBitmap(Surface& dst, const std::string& path) {
-  const QString file = QString::fromStdString(path);
-  if (!QFileInfo::exists(file)) return std::string("the file does not exist");
-  QImageReader reader(file, "BMP");
-  reader.setDecideFormatFromContent(false);
-  QImage picture = reader.read();
-  if (picture.isNull()) {
-    return "it is not a readable BMP picture (" + reader.errorString().toStdString() + ")";
-  }
-  dst.SetPicture(picture);
+  const QString name = QString::fromStdString(path);
+  const QFileInfo info(name);
+  if (!info.exists()) return std::string("the file does not exist");
+  if (!info.isFile()) return std::string("it is not a file");
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) return "it cannot be read (" + file.errorString().toStdString() + ")";
+  auto picture = ReadBmp(file.readAll());
+  if (const auto* problem = std::get_if<std::string>(&picture)) return *problem;
+  dst.SetPicture(std::get<QImage>(picture));
   return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 namespace tikirama {
 
@@ -13,9 +14,15 @@ class RandomSource {
   virtual void Reseed() = 0;
   // A uniform number in [0, 1); never 1.
   virtual double Uniform() = 0;
+  // Fills `draws` with the next Uniform() numbers, in order. A spin asks for
+  // all of its draws at once, so a generator can keep its state in registers
+  // meanwhile instead of storing and reloading it for every number.
+  virtual void UniformDraws(std::span<double> draws) {
+    for (double& u : draws) u = Uniform();
+  }
 };
 
-// The production generator: a 64-bit Mersenne Twister reseeded from a
+// The production generator (xoshiro256**), reseeded from a
 // high-resolution clock reading, so two spins in the same second differ.
 std::unique_ptr<RandomSource> MakeClockSeededRandom();
 

@@ -50,6 +50,9 @@ void GameRules::ResetBank() {
 }
 
 void GameRules::NewGame(int t) {
+  // Only the three theme numbers name a game; anything else would index past
+  // the per-theme arrays, so it is ignored like a menu item that is not there.
+  if (t < 0 || t >= ThemeCount) return;
   sys_.sounds.CloseMusic();
   s_.TotalWagered[static_cast<std::size_t>(t)] = 0;
   s_.TotalWon[static_cast<std::size_t>(t)] = 0;
@@ -57,6 +60,7 @@ void GameRules::NewGame(int t) {
 }
 
 void GameRules::ChangeGame(int t) {
+  if (t < 0 || t >= ThemeCount) return;
   sys_.sounds.CloseMusic();
   s_.KeepBank = 1;  // ResetBank keeps the money, the statistics and the pool
   EnterTheme(t);

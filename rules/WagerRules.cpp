@@ -41,19 +41,23 @@ void GameRules::StartSpin() {
   if (s_.Ready != 1) return;
   const auto t = static_cast<std::size_t>(s_.CurrentTheme);
   bool repeat = false;  // true from the second play of automatic play on
+  // A refused replay ends the command; during automatic play it also ends
+  // the run, and the banner stopped by the first play resumes.
+  const auto refuse = [&](const char* title, const char* text) {
+    sys_.messages.Warn(title, text);
+    if (repeat) sys_.ui.RestartBanner();
+  };
   do {
     // 1. No coins in: replay the last wager, or say why not.
     if (s_.Wager <= 0) {
       if (s_.LastWager <= 0) {
-        sys_.messages.Warn("No Wager Placed", "Place a bet before spinning!");
+        refuse("No Wager Placed", "Place a bet before spinning!");
         return;
       }
       if (FromCredits(s_.LastWager) > s_.Credits) {
-        sys_.messages.Warn("Invalid Wager",
-                           "Your last wager is more than your available credits!  You need to "
-                           "borrow more credits or place a new wager.");
-        // Automatic play ends here; the banner stopped by its first play resumes.
-        if (repeat) sys_.ui.RestartBanner();
+        refuse("Invalid Wager",
+               "Your last wager is more than your available credits!  You need to "
+               "borrow more credits or place a new wager.");
         return;
       }
       s_.Wager = s_.LastWager;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace tikirama {
+
+// The texts of the About box. Lines are parted by CR LF, groups by an empty
+// line; in the contact list a label and its value are parted by tabs.
+
+// The description of the program with the ownership notice; the start-up
+// puts it into GameSession::AboutText.
+std::string ProgramAboutText();
+
+// The maker's postal address, order lines, fax and electronic contacts.
+std::string CompanyText();
+
+// Where the maker's web site is.
+std::string InternetText();
+
+// The second title line of the About box, under the product title.
+std::string AboutSubtitle();
+
+}  // namespace tikirama

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "GameSession.h"
+
+namespace tikirama {
+
+// A banner file holds one theme's banner text, one Windows-1252 byte per
+// character, with nothing else in it. Only its first MaxBannerBytes bytes are
+// read: a banner longer than that could never be shown whole, and a huge file
+// must not fill the memory with a picture no screen can scroll through.
+inline constexpr std::size_t MaxBannerBytes = 4096;
+
+// The current theme's banner file: the program's folder, the trimmed reel
+// stem and ".BAN" (TROPICAL.BAN, CORAL.BAN, SAFARI.BAN).
+std::string BannerFilePath(const GameSession& s);
+
+// The UTF-8 text of a banner file, or nothing when the file is missing or
+// cannot be read.
+std::optional<std::string> ReadBannerFile(const std::string& path);
+
+// Replaces the file with the text in Windows-1252 bytes. The new file is
+// written beside the old one and renamed over it only once it is complete,
+// so a failed write leaves the previous banner as it was. The result is the
+// reason of a failure, or nothing when the file was written.
+std::optional<std::string> WriteBannerFile(const std::string& path, std::string_view utf8);
+
+}  // namespace tikirama

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tikirama {
+
+// The music player's view of the MIDI sequencer: one song at a time, opened
+// from a file, played from its start and asked whether it still plays.
+class SequencerDevice {
+ public:
+  virtual ~SequencerDevice() = default;
+  // Loads the song; false when the file is missing or not a MIDI file, or
+  // when there is nothing that could play it.
+  virtual bool Open(const std::string& path) = 0;
+  // Starts the open song; false when no song is open.
+  virtual bool Play() = 0;
+  // "playing" while the song runs, "stopped" before it was started and once it
+  // has ended; nothing when no song is open.
+  virtual std::optional<std::string> StatusMode() = 0;
+  // Stops and forgets the song, if any. Never fails.
+  virtual void CloseAll() = 0;
+};
+
+}  // namespace tikirama

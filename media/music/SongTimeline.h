@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "StandardMidiFile.h"
+
+namespace tikirama {
+
+// A channel message at its moment in the song, ready for a synthesizer.
+struct TimedMessage {
+  std::int64_t micros = 0;             // from the start of the song
+  std::array<std::uint8_t, 3> bytes{};  // status, then up to two data bytes
+  int size = 0;
+};
+
+// All channel messages of a song merged into one list in playing order.
+struct SongTimeline {
+  std::vector<TimedMessage> messages;
+  std::int64_t lengthMicros = 0;  // where the last track ends
+};
+
+// Merges the tracks of a file and turns ticks into microseconds with the tempo
+// changes found in any track.
+SongTimeline MakeTimeline(const SmfFile& file);
+
+}  // namespace tikirama

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "GameSession.h"
+
+namespace tikirama {
+
+// A whole wave file held in memory exactly as it is stored on disk.
+using SoundImage = std::vector<char>;
+
+// Reads the file `name` of the program's folder into memory. A missing or
+// unreadable file gives an empty image, which plays as silence.
+SoundImage LoadSoundImage(const GameSession& session, const std::string& name);
+
+}  // namespace tikirama

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "BannerTextCommand.h"
+#include "CustomBanner.h"
+#include "ThemeInfo.h"
+#include "banner_dialogs_app.h"
+
+namespace tikirama {
+namespace {
+
+struct Warning {
+  std::string title;
+  std::string text;
+};
+
+class RecordedMessages : public MessageBoxes {
+ public:
+  void Warn(const std::string& title, const std::string& text) override { warnings.push_back({title, text}); }
+  std::vector<Warning> warnings;
+};
+
+class BannerTextTest : public testing::WithTestApp, public ::testing::Test {
+ protected:
+  BannerTextTest() {
+    s.AppDir = dir.path().toStdString();
+    s.ThemeInfo = ThemeTableRow(1);
+    s.BannerText = "Welcome to Coral Reef!";
+  }
+
+  QString BannerPath() const { return dir.filePath(QStringLiteral("CORAL.BAN")); }
+
+  QByteArray FileBytes() const {
+    QFile file(BannerPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+  }
+
+  void WriteFile(const QByteArray& bytes) {
+    QFile file(BannerPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+  // Types into the dialog the way the player's text box would hold it, and
+  // confirms with OK; then the command stores the result.
+  void ConfirmText(const QString& boxText) {
+    CustomBanner dialog(s);
+    dialog.Text1->setPlainText(boxText);
+    dialog.Command1->click();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    SaveBannerText(s, messages);
+  }
+
+  QTemporaryDir dir;
+  GameSession s;
+  RecordedMessages messages;
+};
+
+struct TrimCase {
+  QString box;
+  std::string stored;
+};
+
+class BannerTrim : public BannerTextTest, public ::testing::WithParamInterface<TrimCase> {};
+
+TEST_P(BannerTrim, OkStoresTheTextWithoutOuterBlanksAndWithTwentyBlanksAppended) {
+  s.BannerReady = 1;
+  ConfirmText(GetParam().box);
+  EXPECT_EQ(s.BannerEdit, GetParam().stored);
+  EXPECT_EQ(s.BannerText, GetParam().stored);
+  EXPECT_EQ(FileBytes().toStdString(), GetParam().stored);
+  EXPECT_EQ(s.BannerReady, 0);
+  EXPECT_TRUE(messages.warnings.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BannerTrim,
+    ::testing::Values(TrimCase{"  Hello  ", "Hello" + std::string(20, ' ')},
+                      TrimCase{"", std::string(20, ' ')},
+                      TrimCase{"     ", std::string(20, ' ')},
+                      TrimCase{" Surf's up\n\n at noon ", "Surf's up\r\n\r\n at noon" + std::string(20, ' ')},
+                      TrimCase{"\tTabs stay\t", "\tTabs stay\t" + std::string(20, ' ')}));
+
+TEST_F(BannerTextTest, ConfirmingAgainDoesNotGrowTheText) {
+  ConfirmText("  Hello  ");
+  CustomBanner again(s);
+  EXPECT_EQ(again.Text1->toPlainText(), QString::fromStdString("Hello" + std::string(20, ' ')));
+  again.Command1->click();
+  SaveBannerText(s, messages);
+  EXPECT_EQ(s.BannerText, "Hello" + std::string(20, ' '));
+  EXPECT_EQ(FileBytes().size(), 25);
+}
+
+TEST_F(BannerTextTest, AShorterTextLeavesNoTraceOfTheLongerOne) {
+  WriteFile(QByteArray(500, 'x'));
+  ConfirmText("Hi");
+  EXPECT_EQ(FileBytes(), QByteArray("Hi" + QByteArray(20, ' ')));
+}
+
+TEST_F(BannerTextTest, TheFileHoldsOneWindows1252BytePerCharacter) {
+  ConfirmText(QString::fromUtf8("Caf\u00e9 \u20ac5"));
+  EXPECT_EQ(FileBytes(), QByteArray("Caf\xE9 \x80" "5") + QByteArray(20, ' '));
+}
+
+TEST_F(BannerTextTest, TheDialogOpensWithTheBannerTextAndItsLineBreaks) {
+  s.BannerText = "Line one\r\nLine two  ";
+  CustomBanner dialog(s);
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Change the Banner Text"));
+  EXPECT_EQ(dialog.size(), QSize(491, 150));
+  EXPECT_EQ(dialog.Text1->geometry(), QRect(16, 8, 457, 97));
+  EXPECT_EQ(dialog.Command1->geometry(), QRect(96, 112, 297, 33));
+  EXPECT_EQ(dialog.Command1->text(), QStringLiteral("&OK"));
+  EXPECT_TRUE(dialog.Command1->isDefault());
+  EXPECT_TRUE(dialog.Command1->font().bold());
+  EXPECT_FALSE(dialog.Text1->font().bold());
+  EXPECT_EQ(dialog.Text1->toPlainText(), QStringLiteral("Line one\nLine two  "));
+  EXPECT_EQ(dialog.focusWidget(), dialog.Text1);
+}
+
+TEST_F(BannerTextTest, EnterPressesOkWhileCtrlEnterStartsANewLine) {
+  s.BannerText.clear();
+  CustomBanner dialog(s);
+  dialog.show();
+  QTest::keyClicks(dialog.Text1, QStringLiteral("Aloha"));
+  QTest::keyClick(dialog.Text1, Qt::Key_Return, Qt::ControlModifier);
+  QTest::keyClicks(dialog.Text1, QStringLiteral("friends"));
+  EXPECT_EQ(dialog.Text1->toPlainText(), QStringLiteral("Aloha\nfriends"));
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_TRUE(s.BannerEdit.empty());
+
+  QTest::keyClick(dialog.Text1, Qt::Key_Return);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(s.BannerEdit, "Aloha\r\nfriends" + std::string(20, ' '));
+}
+
+// Runs the Banner Text command; `play` acts on the dialog once it is shown.
+template <typename Play>
+void RunCommand(GameSession& s, MessageBoxes& messages, Play play) {
+  QTimer::singleShot(0, [play] {
+    auto* dialog = qobject_cast<CustomBanner*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) {
+      ADD_FAILURE() << "the banner-text dialog is not shown modally";
+      return;
+    }
+    play(*dialog);
+    if (dialog->isVisible()) {
+      ADD_FAILURE() << "the dialog is still open";
+      dialog->reject();
+    }
+  });
+  mnuBannerText_Click(s, nullptr, messages);
+}
+
+TEST_F(BannerTextTest, ClosingTheDialogFromItsFrameChangesNothing) {
+  WriteFile("Old news");
+  s.BannerText = "Old news";
+  s.BannerEdit = "Earlier text" + std::string(20, ' ');
+  s.BannerReady = 1;
+  RunCommand(s, messages, [](CustomBanner& dialog) {
+    dialog.Text1->setPlainText(QStringLiteral("Typed, then thrown away"));
+    dialog.close();
+  });
+  EXPECT_EQ(s.BannerText, "Old news");
+  EXPECT_EQ(s.BannerEdit, "Earlier text" + std::string(20, ' '));
+  EXPECT_EQ(s.BannerReady, 1);
+  EXPECT_EQ(FileBytes(), QByteArray("Old news"));
+  EXPECT_TRUE(messages.warnings.empty());
+}
+
+TEST_F(BannerTextTest, TheCommandStoresWhatOkConfirms) {
+  RunCommand(s, messages, [](CustomBanner& dialog) {
+    dialog.Text1->setPlainText(QStringLiteral(" Big wave "));
+    QTest::keyClick(dialog.Text1, Qt::Key_Enter);
+  });
+  EXPECT_EQ(s.BannerText, "Big wave" + std::string(20, ' '));
+  EXPECT_EQ(FileBytes(), QByteArray("Big wave") + QByteArray(20, ' '));
+}
+
+// Makes writes into a folder fail for as long as it lives. A user other than
+// root is refused by the folder's permissions; root ignores those, so for root
+// the process may write no file longer than a few bytes, as on a full disk.
+class WritesFail {
+ public:
+  explicit WritesFail(const QString& folder) : folder_(folder) {
+    if (geteuid() != 0) {
+      QFile::setPermissions(folder_, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                         QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    } else {
+      getrlimit(RLIMIT_FSIZE, &saved_);
+      rlimit small = saved_;
+      small.rlim_cur = 4;
+      previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+      setrlimit(RLIMIT_FSIZE, &small);
+      limited_ = true;
+    }
+  }
+  ~WritesFail() {
+    if (limited_) {
+      setrlimit(RLIMIT_FSIZE, &saved_);
+      std::signal(SIGXFSZ, previousHandler_);
+    } else {
+      QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+  }
+  WritesFail(const WritesFail&) = delete;
+  WritesFail& operator=(const WritesFail&) = delete;
+
+ private:
+  QString folder_;
+  rlimit saved_{};
+  void (*previousHandler_)(int) = SIG_DFL;
+  bool limited_ = false;
+};
+
+TEST_F(BannerTextTest, AFailedWriteKeepsTheOldFileReportsItAndUsesTheNewText) {
+  WriteFile("Old reef news");
+  s.BannerReady = 1;
+  {
+    WritesFail refuse(dir.path());
+    ConfirmText("Fresh reef news");
+  }
+  EXPECT_EQ(FileBytes(), QByteArray("Old reef news"));
+  EXPECT_EQ(s.BannerText, "Fresh reef news" + std::string(20, ' '));
+  EXPECT_EQ(s.BannerReady, 0);
+  ASSERT_FALSE(messages.warnings.empty());
+  EXPECT_NE(messages.warnings[0].text.find(BannerPath().toStdString()), std::string::npos)
+      << messages.warnings[0].text;
+  // No half-written file is left beside the old one.
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("CORAL.BAN")});
+}
+
+TEST_F(BannerTextTest, ABannerPathTakenByAFolderIsReportedAndLeftAlone) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("CORAL.BAN")));
+  ConfirmText("Reef");
+  EXPECT_TRUE(QFileInfo(BannerPath()).isDir());
+  EXPECT_EQ(s.BannerText, "Reef" + std::string(20, ' '));
+  ASSERT_FALSE(messages.warnings.empty());
+  EXPECT_NE(messages.warnings[0].text.find(BannerPath().toStdString()), std::string::npos);
+}
+
+TEST_F(BannerTextTest, AMissingProgramFolderIsReported) {
+  s.AppDir = dir.filePath(QStringLiteral("gone")).toStdString();
+  ConfirmText("Reef");
+  EXPECT_EQ(s.BannerText, "Reef" + std::string(20, ' '));
+  ASSERT_FALSE(messages.warnings.empty());
+  EXPECT_NE(messages.warnings[0].text.find(s.AppDir + "/CORAL.BAN"), std::string::npos);
+}
+
+TEST_F(BannerTextTest, EachThemeWritesItsOwnFile) {
+  WriteFile("Coral text");
+  s.ThemeInfo = ThemeTableRow(2);
+  ConfirmText("Safari text");
+  EXPECT_EQ(FileBytes(), QByteArray("Coral text"));
+  QFile safari(dir.filePath(QStringLiteral("SAFARI.BAN")));
+  ASSERT_TRUE(safari.open(QIODevice::ReadOnly));
+  EXPECT_EQ(safari.readAll(), QByteArray("Safari text") + QByteArray(20, ' '));
+}
+
+}  // namespace
+}  // namespace tikirama

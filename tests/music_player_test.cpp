@@ -1,0 +1,256 @@
+// The music player: the song rotation, the music switch, Sound Off, the theme
+// commands and the MIDI error, driven by calling the timer's tick directly.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "MusicPlayer.h"
+#include "SynthSequencer.h"
+#include "fakes/RecordingMessageBoxes.h"
+
+namespace tikirama {
+namespace {
+
+// A sequencer that answers as it is told and remembers what it was asked.
+class ScriptedSequencer final : public SequencerDevice {
+ public:
+  enum class Failing { Nothing, Open, Play, Status };
+
+  bool Open(const std::string& path) override {
+    calls.push_back("open " + path);
+    return failing != Failing::Open;
+  }
+  bool Play() override {
+    calls.push_back("play");
+    return failing != Failing::Play;
+  }
+  std::optional<std::string> StatusMode() override {
+    calls.push_back("status mode");
+    if (failing == Failing::Status) return std::nullopt;
+    return mode;
+  }
+  void CloseAll() override { calls.push_back("close all"); }
+
+  Failing failing = Failing::Nothing;
+  std::string mode = "playing";
+  std::vector<std::string> calls;
+};
+
+class MusicPlayerTest : public ::testing::Test {
+ protected:
+  MusicPlayerTest() {
+    session.AppDir = "/games/tikirama";
+    session.MidiBaseName = "TIKIR00";
+    player.SwitchedOff = [this] { ++switchedOffCalls; };
+  }
+
+  int argc_ = 1;
+  char name_[16] = "music_test";
+  char* argv_[2] = {name_, nullptr};
+  QCoreApplication app_{argc_, argv_};  // the player's timer needs an event dispatcher
+
+  GameSession session;
+  ScriptedSequencer device;
+  fakes::RecordingMessageBoxes messages;
+  MusicPlayer player{session, device, messages};
+  int switchedOffCalls = 0;
+};
+
+TEST_F(MusicPlayerTest, TimerStartsDisabledAtFiveSeconds) {
+  EXPECT_FALSE(player.Timer2().isActive());
+  EXPECT_EQ(player.Timer2().interval(), 5000);
+  EXPECT_FALSE(player.MidiOpen());
+}
+
+TEST_F(MusicPlayerTest, SwitchingOnPlaysTheFirstSongAfterAShortDelay) {
+  player.SwitchOn();
+  EXPECT_TRUE(player.Timer2().isActive());
+  EXPECT_EQ(player.Timer2().interval(), 100);
+  EXPECT_TRUE(device.calls.empty());
+
+  player.Timer2_Timer();
+  EXPECT_EQ(player.Timer2().interval(), 5000);
+  EXPECT_EQ(device.calls, (std::vector<std::string>{"open /games/tikirama/TIKIR00.MID", "play", "status mode"}));
+  EXPECT_TRUE(player.MidiOpen());
+
+  device.calls.clear();
+  player.Timer2_Timer();
+  EXPECT_EQ(device.calls, (std::vector<std::string>{"status mode"})) << "a playing song is only watched";
+}
+
+TEST_F(MusicPlayerTest, SwitchingOnWithSoundOffLeavesTheTimerDisabled) {
+  session.SoundOn = 0;
+  player.SwitchOn();
+  EXPECT_FALSE(player.Timer2().isActive());
+}
+
+TEST_F(MusicPlayerTest, EndedSongMovesOnToTheThemesNextSong) {
+  struct Case {
+    std::string playing;
+    std::string next;
+  };
+  const Case cases[] = {{"TIKIR00", "TIKIR01"}, {"TIKIR01", "TIKIR02"}, {"TIKIR02", "TIKIR00"}, {"TIKIR22", "TIKIR20"}};
+  for (const auto& c : cases) {
+    session.MidiBaseName = c.playing;
+    player.SwitchOn();
+    player.Timer2_Timer();  // opens the song
+    device.mode = "stopped";
+    device.calls.clear();
+    player.Timer2_Timer();
+    EXPECT_EQ(session.MidiBaseName, c.next) << c.playing;
+    EXPECT_FALSE(player.MidiOpen());
+    EXPECT_EQ(device.calls, (std::vector<std::string>{"status mode", "close all"})) << c.playing;
+
+    device.mode = "playing";
+    device.calls.clear();
+    player.Timer2_Timer();
+    ASSERT_FALSE(device.calls.empty());
+    EXPECT_EQ(device.calls.front(), "open /games/tikirama/" + c.next + ".MID");
+    EXPECT_TRUE(player.MidiOpen());
+    EXPECT_TRUE(player.Timer2().isActive());
+    player.SwitchOff();
+  }
+}
+
+TEST_F(MusicPlayerTest, EveryDeviceFailureSwitchesTheMusicOffWithTheMidiError) {
+  const ScriptedSequencer::Failing failures[] = {ScriptedSequencer::Failing::Open, ScriptedSequencer::Failing::Play,
+                                                 ScriptedSequencer::Failing::Status};
+  for (const auto failing : failures) {
+    messages.shown.clear();
+    switchedOffCalls = 0;
+    session.MidiBaseName = "TIKIR12";
+    device.failing = failing;
+    player.SwitchOn();
+    player.Timer2_Timer();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].title, "MIDI Error");
+    EXPECT_EQ(messages.shown[0].text,
+              "There has been an error playing a MIDI file (tikir12.mid).  Either the MIDI file could not be found or "
+              "your system is not configured to play MIDI files.  Music has been switched off.");
+    EXPECT_EQ(switchedOffCalls, 1);
+    EXPECT_FALSE(player.Timer2().isActive());
+    EXPECT_FALSE(player.MidiOpen());
+    EXPECT_EQ(device.calls.back(), "close all");
+    EXPECT_EQ(session.MidiBaseName, "TIKIR12") << "a failed song is not skipped";
+  }
+}
+
+TEST_F(MusicPlayerTest, NoSecondErrorBoxWhileTheFirstIsShown) {
+  // The box waits for the player; the timer must not tick meanwhile.
+  class TimerWatchingBoxes final : public MessageBoxes {
+   public:
+    explicit TimerWatchingBoxes(const MusicPlayer*& player) : player_(player) {}
+    void Warn(const std::string&, const std::string&) override { timerRanDuringBox = player_->Timer2().isActive(); }
+    bool timerRanDuringBox = true;
+
+   private:
+    const MusicPlayer*& player_;
+  };
+  const MusicPlayer* watched = nullptr;
+  TimerWatchingBoxes boxes(watched);
+  MusicPlayer failing(session, device, boxes);
+  watched = &failing;
+  device.failing = ScriptedSequencer::Failing::Open;
+  failing.SwitchOn();
+  failing.Timer2_Timer();
+  EXPECT_FALSE(boxes.timerRanDuringBox);
+}
+
+TEST_F(MusicPlayerTest, MissingSongFileShowsTheErrorWithTheRealSequencer) {
+  const auto folder = std::filesystem::temp_directory_path() / "tikirama-music-empty";
+  std::filesystem::create_directories(folder);
+  session.AppDir = folder.string();
+  session.MidiBaseName = "TIKIR21";
+  SynthSequencer sequencer;
+  MusicPlayer real(session, sequencer, messages);
+  real.SwitchedOff = [this] { ++switchedOffCalls; };
+  real.SwitchOn();
+  real.Timer2_Timer();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].title, "MIDI Error");
+  EXPECT_NE(messages.shown[0].text.find("(tikir21.mid).  Either"), std::string::npos);
+  EXPECT_EQ(switchedOffCalls, 1);
+  EXPECT_FALSE(real.Timer2().isActive());
+  EXPECT_FALSE(real.MidiOpen());
+}
+
+TEST_F(MusicPlayerTest, EmptySongNameIsAnError) {
+  session.MidiBaseName.clear();
+  player.SwitchOn();
+  player.Timer2_Timer();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_NE(messages.shown[0].text.find("file (.mid)."), std::string::npos);
+  EXPECT_EQ(device.calls, (std::vector<std::string>{"close all"})) << "no file is opened without a name";
+  EXPECT_EQ(switchedOffCalls, 1);
+}
+
+TEST_F(MusicPlayerTest, SwitchingOffClosesTheSongAndStopsTheTimer) {
+  player.SwitchOn();
+  player.Timer2_Timer();
+  device.calls.clear();
+  player.SwitchOff();
+  EXPECT_FALSE(player.Timer2().isActive());
+  EXPECT_FALSE(player.MidiOpen());
+  EXPECT_EQ(device.calls, (std::vector<std::string>{"close all"}));
+  EXPECT_EQ(switchedOffCalls, 0) << "the menu switched the music off itself";
+}
+
+TEST_F(MusicPlayerTest, SoundOffStopsAPlayingSong) {
+  player.SwitchOn();
+  player.Timer2_Timer();
+  device.calls.clear();
+  player.SoundOff();
+  EXPECT_FALSE(player.Timer2().isActive());
+  EXPECT_FALSE(player.MidiOpen());
+  EXPECT_EQ(device.calls, (std::vector<std::string>{"close all"}));
+}
+
+TEST_F(MusicPlayerTest, SoundOffBetweenTwoSongsKeepsTheNextOneFromStarting) {
+  player.SwitchOn();
+  player.Timer2_Timer();
+  device.mode = "stopped";
+  player.Timer2_Timer();  // the song has ended; the next one would open at the next tick
+  ASSERT_FALSE(player.MidiOpen());
+  player.SoundOff();
+  EXPECT_FALSE(player.Timer2().isActive());
+}
+
+TEST_F(MusicPlayerTest, NewGameClosesTheSongAndTheNextTickPlaysTheNewTheme) {
+  player.SwitchOn();
+  player.Timer2_Timer();
+  device.calls.clear();
+  player.CloseMusic();
+  EXPECT_FALSE(player.MidiOpen());
+  EXPECT_EQ(device.calls, (std::vector<std::string>{"close all"}));
+  EXPECT_TRUE(player.Timer2().isActive());
+
+  session.MidiBaseName = "TIKIR20";  // as NewGame(2) sets it
+  device.calls.clear();
+  player.Timer2_Timer();
+  ASSERT_FALSE(device.calls.empty());
+  EXPECT_EQ(device.calls.front(), "open /games/tikirama/TIKIR20.MID");
+}
+
+TEST_F(MusicPlayerTest, CloseMusicWithoutAnOpenSongLeavesTheDeviceAlone) {
+  player.CloseMusic();
+  player.SoundOff();
+  EXPECT_TRUE(device.calls.empty());
+}
+
+TEST_F(MusicPlayerTest, ShutdownClosesEverything) {
+  player.SwitchOn();
+  player.Timer2_Timer();
+  device.calls.clear();
+  player.Shutdown();
+  EXPECT_FALSE(player.Timer2().isActive());
+  EXPECT_FALSE(player.MidiOpen());
+  EXPECT_EQ(device.calls, (std::vector<std::string>{"close all"}));
+}
+
+}  // namespace
+}  // namespace tikirama
