@@ -13,6 +13,12 @@
 #include "Graphics.h"
 #include "HelpKey.h"
 #include "HelpViewer.h"
+#include "DiskFileStore.h"
+#include "LoadSaveCommand.h"
+#include "MusicPlayer.h"
+#include "SavedGames.h"
+#include "SlotsSavedGameMenus.h"
+#include "SynthSequencer.h"
 #include "QtClock.h"
 #include "QtMessageBoxes.h"
 #include "RandomSource.h"
@@ -31,6 +37,10 @@ int main(int argc, char* argv[]) {
   QtMessageBoxes messages;
   const std::unique_ptr<RandomSource> random = MakeClockSeededRandom();
 
+  // The music synthesizer is pulled by the sound output's thread, so it is
+  // made before the sounds and outlives them.
+  SynthSequencer sequencer;
+
   // The sounds are made for the window's session as the window is made,
   // before its load; they ask the window whether it is minimized.
   Slots* mainWindow = nullptr;
@@ -44,6 +54,10 @@ int main(int argc, char* argv[]) {
   mainWindow = &window;
   messages.SetOwner(&window);
   sound->FillSoundMenu(*window.SoundMenu());
+
+  MusicPlayer music(window.Session(), sequencer, messages);
+  sound->SetMusicSwitch(&music);
+  sound->SetMusicSource(&sequencer);
   window.Closing = [&sound] { sound->Shutdown(); };
   window.CloseDuringPlay = [&clock] { clock.MachineClosing(); };
 
@@ -52,6 +66,13 @@ int main(int argc, char* argv[]) {
   QObject::connect(&window, &Slots::AboutChosen, &window, [&] { mnuAbout_Click(s, window.windowIcon(), &window); });
   QObject::connect(&window, &Slots::ManualChosen, &window, [&] { OpenManual(s, &window); });
   QObject::connect(&window, &Slots::CatalogChosen, &window, [&] { ShowCatalog(s, &window); });
+
+  SlotsSavedGameMenus savedGameMenus(window);
+  DiskFileStore saveFiles;
+  SavedGames savedGames(s, savedGameMenus, messages, saveFiles);
+  QObject::connect(&window, &Slots::LoadSaveChosen, &window,
+                   [&](int index) { mnuLoadSave_Click(savedGames, &window, index); });
+
   HelpKey helpKey(s);
   application.installEventFilter(&helpKey);
 
