@@ -7,17 +7,10 @@
 
 #include "SoundBoard.h"
 #include "SoundMenu.h"
+#include "widget_app_for_tests.h"
 
 namespace tikirama {
 namespace {
-
-void EnsureApplication() {
-  if (QApplication::instance() != nullptr) return;
-  static int argc = 1;
-  static char name[] = "tikirama-sound-tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
-}
 
 class RecordingMusic : public MusicSwitch {
  public:
@@ -60,7 +53,7 @@ class SoundMenuTest : public ::testing::Test {
     return marks;
   }
 
-  bool applicationReady_ = (EnsureApplication(), true);  // before any widget
+  bool applicationReady_ = (testing::EnsureWidgetApplication(), true);  // before any widget
   GameSession session_;
   QMenu qmenu_;
   SoundMenu menu_{session_};

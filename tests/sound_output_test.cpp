@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "AudioOutput.h"
+#include "widget_app_for_tests.h"
 
 namespace tikirama {
 namespace {
@@ -14,14 +15,6 @@ using namespace std::chrono_literals;
 
 // The audio thread runs an event loop, which needs the application object.
 // The menu tests of this program need a widget application, so it is one.
-void EnsureApplication() {
-  if (QApplication::instance() != nullptr) return;
-  static int argc = 1;
-  static char name[] = "tikirama-sound-tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
-}
-
 std::shared_ptr<const SoundClip> Constant(std::int16_t value, std::chrono::milliseconds length) {
   auto clip = std::make_shared<SoundClip>();
   const auto frames = static_cast<std::size_t>(length.count() * MixRate / 1000);
@@ -37,7 +30,7 @@ bool StillPlaying(MixingDevice& mixer) {
 }
 
 TEST(SilentOutput, ConsumesASoundInRealTimeNeitherFasterNorNever) {
-  EnsureApplication();
+  testing::EnsureWidgetApplication();
   MixingDevice mixer;
   AudioOutput output(mixer, OutputChoice::Silent);
   EXPECT_EQ(output.Kind(), OutputKind::Silent);
@@ -54,7 +47,7 @@ TEST(SilentOutput, ConsumesASoundInRealTimeNeitherFasterNorNever) {
 }
 
 TEST(SilentOutput, ClosingStopsTheReading) {
-  EnsureApplication();
+  testing::EnsureWidgetApplication();
   MixingDevice mixer;
   AudioOutput output(mixer, OutputChoice::Silent);
   output.Close();

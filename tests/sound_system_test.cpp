@@ -5,17 +5,10 @@
 #include <QApplication>
 
 #include "SoundSystem.h"
+#include "widget_app_for_tests.h"
 
 namespace tikirama {
 namespace {
-
-void EnsureApplication() {
-  if (QApplication::instance() != nullptr) return;
-  static int argc = 1;
-  static char name[] = "tikirama-sound-tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
-}
 
 class RecordingMusic : public MusicSwitch {
  public:
@@ -42,7 +35,7 @@ class FixedRandom : public RandomSource {
 };
 
 TEST(SoundSystem, WiresTheMusicPlayerAndShutsItDownBeforeTheOutput) {
-  EnsureApplication();
+  testing::EnsureWidgetApplication();
   GameSession session;
   FixedRandom random;
   SoundSystem sounds(session, random, [] { return false; }, OutputChoice::Silent);

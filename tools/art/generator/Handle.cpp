@@ -1,6 +1,9 @@
-// The pull handle: a red ball on a chrome arm that bends down into a hub on
-// the cabinet's side. The pull animation moves the top seventy rows of this
-// picture down, so the knob and a straight stretch of arm lie within them.
+// The pull handle: a red ball on a straight chrome arm that ends in a pivot
+// hub, joined to the cabinet's side by a short bar. The pull animation moves
+// the top seventy rows of this picture down and springs back with the top
+// ninety, which leaves copies of rows 75 to 89 down to row 210; so the arm
+// runs straight down from the knob to row 210, and the hub and the bar lie
+// in the rows below, which the animation never touches.
 
 #include "Paint.h"
 #include "Pictures.h"
@@ -13,14 +16,15 @@ namespace {
 constexpr QPointF Knob(80, 18);
 constexpr double KnobRadius = 15;
 constexpr double ArmX = 80;
+constexpr QPointF Pivot(ArmX, 218);
+constexpr double PivotRadius = 7;
 
 // The arm is drawn as layered strokes, dark to bright, so it reads as a
 // polished round rod lit from the left.
-void Arm(QPainter& p) {
+void Rod(QPainter& p, QPointF from, QPointF to) {
   QPainterPath arm;
-  arm.moveTo(4, 200);
-  arm.cubicTo(48, 200, ArmX, 190, ArmX, 150);
-  arm.lineTo(ArmX, 30);
+  arm.moveTo(from);
+  arm.lineTo(to);
   const struct { double width; QColor colour; QPointF shift; } layers[] = {
       {10.0, QColor(40, 42, 52), {0, 0}},
       {8.0, QColor(120, 126, 140), {0, 0}},
@@ -37,13 +41,12 @@ void Arm(QPainter& p) {
 }
 
 void Hub(QPainter& p) {
-  const QPointF centre(2, 200);
   p.setPen(QPen(QColor(40, 42, 52), 1.2));
-  p.setBrush(Chrome({0, 182, 20, 36}));
-  p.drawEllipse(centre, 16, 17);
-  p.setBrush(Radial(centre, 10, centre - QPointF(3, 3),
+  p.setBrush(Chrome({Pivot.x() - PivotRadius, Pivot.y() - PivotRadius, 2 * PivotRadius, 2 * PivotRadius}));
+  p.drawEllipse(Pivot, PivotRadius, PivotRadius);
+  p.setBrush(Radial(Pivot, PivotRadius * 0.6, Pivot - QPointF(2, 2),
                     {{0.0, QColor(255, 255, 255)}, {0.6, QColor(170, 176, 190)}, {1.0, QColor(90, 94, 108)}}));
-  p.drawEllipse(centre, 8, 8.5);
+  p.drawEllipse(Pivot, PivotRadius * 0.45, PivotRadius * 0.45);
 }
 
 void Ball(QPainter& p) {
@@ -68,7 +71,8 @@ QImage Handle() {
   QImage picture = Canvas(101, 226, WindowBlue);
   QPainter p(&picture);
   Smooth(p);
-  Arm(p);
+  Rod(p, {0, Pivot.y()}, Pivot);      // the bar into the cabinet
+  Rod(p, {ArmX, 30}, {ArmX, Pivot.y()});  // the arm
   Hub(p);
   Ball(p);
   return picture;
