@@ -153,12 +153,14 @@ TEST(Handle, KnobLiesInTheRowsThePullMovesAndTheArmReachesTheCabinet) {
   }
   EXPECT_GT(knobRows, 20);
   EXPECT_EQ(At(handle, 0, 0), Blue);
-  EXPECT_NE(At(handle, 0, 200), Blue) << "the hub meets the cabinet's side";
-  for (int y = 70; y < 90; ++y) {
-    bool arm = false;
-    for (int x = 50; x < 101; ++x) arm = arm || At(handle, x, y) != Blue;
-    EXPECT_TRUE(arm) << "the arm continues at row " << y;
-  }
+  EXPECT_NE(At(handle, 0, 218), Blue) << "the bar meets the cabinet's side";
+  // The spring-back leaves copies of rows 75..89 everywhere down to row 210,
+  // so the arm there must be one straight rod: every row alike.
+  bool arm = false;
+  for (int x = 50; x < 101; ++x) arm = arm || At(handle, x, 75) != Blue;
+  EXPECT_TRUE(arm) << "the arm runs through row 75";
+  for (int y = 70; y < 210; ++y)
+    for (int x = 0; x < 101; ++x) ASSERT_EQ(At(handle, x, y), At(handle, x, 75)) << x << "," << y;
   const QImage eraser = BuiltIn("handle-eraser.png");
   for (int y = 0; y < 72; ++y)
     for (int x = 0; x < 101; ++x) ASSERT_EQ(At(eraser, x, y), Blue);
