@@ -50,12 +50,14 @@ About::About(const GameSession& session, const QIcon& icon, QWidget* parent)
     AboutIcon[i]->setPixmap(picture);
   }
 
-  const QString title = QString::fromStdString(s_.ProductTitle + " " + s_.VersionText);
+  const std::string titleLine = s_.ProductTitle + " " + s_.VersionText;
+  const QString title = QString::fromStdString(titleLine);
   label1[0]->setObjectName(QStringLiteral("label1(0)"));
   label1[0]->setGeometry(40, 16, 233, 25);
   label1[0]->setAlignment(Qt::AlignCenter);
   label1[0]->setText(title);
-  const double titlePoints = title.trimmed().size() > LongTitle ? 8 : 12;
+  // Only blanks are trimmed before counting; other characters take room.
+  const double titlePoints = QString::fromStdString(TrimBlanks(titleLine)).size() > LongTitle ? 8 : 12;
   label1[0]->setFont(GameFont(FontSpec{titlePoints, Weight::Bold, Slant::Upright}));
 
   label1[1]->setObjectName(QStringLiteral("label1(1)"));

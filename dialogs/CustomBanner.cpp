@@ -51,10 +51,20 @@ CustomBanner::CustomBanner(GameSession& session, QWidget* parent)
   QPixmap noIcon(16, 16);
   noIcon.fill(Qt::transparent);
   setWindowIcon(QIcon(noIcon));
+  // The dialog and its button have the colour of an input field's background
+  // (white on most desktops), not the grey of ordinary dialogs.
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, colours.color(QPalette::Base));
+  colours.setColor(QPalette::Button, colours.color(QPalette::Base));
+  setPalette(colours);
+  setAutoFillBackground(true);
 
   Text1->setObjectName(QStringLiteral("Text1"));
   Text1->setGeometry(16, 8, 457, 97);
   Text1->setFont(GameFont(FontSpec{12, Weight::Regular, Slant::Upright}));
+  // The dialog's flat look: a plain one-pixel border instead of a sunken one.
+  Text1->setFrameStyle(QFrame::Box | QFrame::Plain);
+  Text1->setLineWidth(1);
   Text1->setPlainText(ForTheBox(s_.BannerText));
   Text1->installEventFilter(this);
 

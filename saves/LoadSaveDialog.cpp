@@ -62,6 +62,9 @@ LoadSave::LoadSave(SavedGames& games, const std::array<std::string, SlotCount>& 
   setPalette(background);
   setAutoFillBackground(true);
 
+  // Every button stays auto-default: Enter presses the button that has the
+  // focus, and the default button only while the focus is elsewhere (the name
+  // box), as in the game's dialogs on its original platform.
   const QFont slotFont = GameFont({8.25, Weight::Regular, Slant::Upright});
   for (int index = 0; index < SlotCount; ++index) {
     auto* button = new QPushButton(ButtonText(names_[static_cast<std::size_t>(index)]), this);
@@ -69,7 +72,6 @@ LoadSave::LoadSave(SavedGames& games, const std::array<std::string, SlotCount>& 
     const int row = index % 5;
     button->setGeometry(column == 0 ? 8 : 160, 40 + 32 * row, 145, 25);
     button->setFont(slotFont);
-    button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
     command1_[static_cast<std::size_t>(index)] = button;
   }
@@ -88,13 +90,11 @@ LoadSave::LoadSave(SavedGames& games, const std::array<std::string, SlotCount>& 
 
   command2_ = new QPushButton("&Cancel", this);
   command2_->setGeometry(24, 224, 113, 33);
-  command2_->setAutoDefault(false);
   command2_->setDefault(true);
   connect(command2_, &QPushButton::clicked, this, &LoadSave::Command2_Click);
 
   command3_ = new QPushButton("&OK", this);
   command3_->setGeometry(176, 224, 113, 33);
-  command3_->setAutoDefault(false);
   command3_->hide();
   connect(command3_, &QPushButton::clicked, this, &LoadSave::Command3_Click);
 

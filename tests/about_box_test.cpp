@@ -72,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(Lengths, AboutTitle,
                          ::testing::Values(TitleCase{"Tikirama Slots", "v1.3", 12},    // 19 characters
                                            TitleCase{"Tikirama Slots", "v1.30", 12},   // 20
                                            TitleCase{"Tikirama Slots", "v1.300", 8},   // 21
-                                           TitleCase{"Tikirama Slots Deluxe", "v2", 8}));
+                                           TitleCase{"Tikirama Slots Deluxe", "v2", 8},
+                                           TitleCase{"   Tikirama Slots", "v1.3", 12},  // 19 without blanks
+                                           TitleCase{"\tTikirama Slots", "v1.30", 8}));  // a tab is no blank
 
 TEST_F(AboutTest, TheBoxIsLaidOutAsDesigned) {
   About box(s, icon);

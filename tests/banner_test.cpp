@@ -127,6 +127,23 @@ TEST_F(BannerTest, FirstBuildFitsThePictureToTheTextAndItsGap) {
   EXPECT_TRUE(StripShowsPicture());
 }
 
+// The picture is, pixel for pixel, the tiled background with the black
+// shadow printed at (13, 3) and the cyan face at (12, 2).
+TEST_F(BannerTest, TheFaceLiesAtTwelveTwoOverItsShadowAtThirteenThree) {
+  s.BannerText = "Aloha W";
+  banner.Timer1_Timer();
+
+  Surface expected(g.Banner.Width(), 20);
+  expected.Font() = FontSpec{10, Weight::Regular, Slant::Upright};
+  for (int x = 0; x <= expected.Width(); x += 10) {
+    CopyRect(expected, x, 0, 10, 10, g.Cabinet, 250, 430);
+    CopyRect(expected, x, 10, 10, 10, g.Cabinet, 250, 430);
+  }
+  PrintText(expected, 13, 3, 0, s.BannerText);
+  PrintText(expected, 12, 2, 11, s.BannerText);
+  EXPECT_EQ(g.Banner.Image(), expected.Image());
+}
+
 TEST_F(BannerTest, AnEmptyTextStillFillsTheWholeStrip) {
   s.BannerText = "";
   banner.Timer1_Timer();

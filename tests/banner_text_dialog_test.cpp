@@ -125,6 +125,14 @@ TEST_F(BannerTextTest, TheDialogOpensWithTheBannerTextAndItsLineBreaks) {
   EXPECT_TRUE(dialog.Command1->isDefault());
   EXPECT_TRUE(dialog.Command1->font().bold());
   EXPECT_FALSE(dialog.Text1->font().bold());
+  EXPECT_DOUBLE_EQ(dialog.Command1->font().pointSizeF(), 12);
+  EXPECT_DOUBLE_EQ(dialog.Text1->font().pointSizeF(), 12);
+  // The window's and the button's background: the system's window-background
+  // colour (what input fields are filled with), in a flat look.
+  const QColor windowBackground = QApplication::palette().color(QPalette::Base);
+  EXPECT_EQ(dialog.palette().color(QPalette::Window), windowBackground);
+  EXPECT_EQ(dialog.Command1->palette().color(QPalette::Button), windowBackground);
+  EXPECT_EQ(dialog.Text1->frameShadow(), QFrame::Plain);
   EXPECT_EQ(dialog.Text1->toPlainText(), QStringLiteral("Line one\nLine two  "));
   EXPECT_EQ(dialog.focusWidget(), dialog.Text1);
 }

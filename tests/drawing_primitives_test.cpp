@@ -105,14 +105,11 @@ TEST(Boxes, IncludeBothCornersGivenInAnyOrder) {
 }
 
 TEST(Palette, MapsTheSixteenIndicesToTheirColours) {
-  EXPECT_EQ(PaletteColor(0), QColor(0, 0, 0));
-  EXPECT_EQ(PaletteColor(3), QColor(0, 128, 128));
-  EXPECT_EQ(PaletteColor(7), QColor(192, 192, 192));
-  EXPECT_EQ(PaletteColor(8), QColor(128, 128, 128));
-  EXPECT_EQ(PaletteColor(9), QColor(0, 0, 255));
-  EXPECT_EQ(PaletteColor(12), QColor(255, 0, 0));
-  EXPECT_EQ(PaletteColor(14), QColor(255, 255, 0));
-  EXPECT_EQ(PaletteColor(15), QColor(255, 255, 255));
+  const QColor table[16] = {{0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128},
+                            {128, 0, 0},     {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
+                            {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
+                            {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
+  for (int index = 0; index < 16; ++index) EXPECT_EQ(PaletteColor(index), table[index]) << index;
 }
 
 class TextTest : public ::testing::Test {

@@ -64,13 +64,17 @@ shot() { import -window root "$work/$1.png"; }
 # crop NAME X Y W H (client-area pixels) -> NAME-crop.png
 crop() { convert "$work/$1.png" -crop "${4}x${5}+$((cx + $2))+$((cy + $3))" +repage "$work/$1-$6.png"; }
 differing() { compare -metric AE "$work/$1" "$work/$2" null: 2>&1 || true; }
-regions() {  # the credits display and the three reel windows
+regions() {  # the credits display, the three reel windows and the banner
   crop "$1" 89 52 116 21 credits
   crop "$1" 55 83 254 132 reels
+  crop "$1" 42 222 280 20 banner
 }
 
-# Waits until the machine stands still: two shots half a second apart with the
-# same credits and reels (the banner goes on scrolling and is left out).
+# Waits until the machine is ready again: two shots half a second apart with
+# the same credits and reels and a banner that has moved. Still reels alone
+# are no proof, since a bonus announcement holds the machine busy for a
+# second and a jackpot show for almost three; the banner scrolls only while
+# no play runs.
 settle() {
   local previous=""
   for _ in $(seq 60); do
@@ -78,11 +82,11 @@ settle() {
     shot now
     regions now
     if [[ -n $previous && $(differing now-credits.png prev-credits.png) == 0 &&
-          $(differing now-reels.png prev-reels.png) == 0 ]]; then
+          $(differing now-reels.png prev-reels.png) == 0 &&
+          $(differing now-banner.png prev-banner.png) != 0 ]]; then
       return 0
     fi
-    cp "$work/now-credits.png" "$work/prev-credits.png"
-    cp "$work/now-reels.png" "$work/prev-reels.png"
+    for part in credits reels banner; do cp "$work/now-$part.png" "$work/prev-$part.png"; done
     previous=yes
   done
   echo "the machine did not come to rest"

@@ -257,6 +257,48 @@ TEST_F(LoadSaveDialogTest, EveryWayOutButOkChangesNothing) {
   }
 }
 
+// Enter presses the button that has the focus; only from the name box does it
+// press the default button.
+TEST_F(LoadSaveDialogTest, EnterPressesTheFocusedButtonElseTheDefaultOne) {
+  struct Case {
+    const char* what;
+    DialogMode mode;
+    int pickFirst;                             // slot named "Beach Party" before Enter, or -1
+    std::function<QWidget*(LoadSave&)> focus;  // where Enter is pressed
+    int result;
+    int loadSlot;
+    int saveSlot;
+  };
+  const Case cases[] = {
+      {"slot in Load", DialogMode::Load, -1, [](LoadSave& d) { return d.Command1(4); }, QDialog::Accepted, 4, -1},
+      {"slot in Save", DialogMode::Save, -1, [](LoadSave& d) { return d.Command1(6); }, -1, -1, 6},
+      {"Cancel", DialogMode::Load, -1, [](LoadSave& d) { return d.Command2(); }, QDialog::Rejected, -1, -1},
+      {"name box", DialogMode::Save, 2, [](LoadSave& d) { return d.Text1(); }, QDialog::Accepted, -1, 2},
+  };
+  const auto names = Names();
+  for (const auto& c : cases) {
+    LoadSave dialog(games_, names, c.mode);
+    dialog.show();
+    if (c.pickFirst >= 0) {
+      dialog.Command1_Click(c.pickFirst);
+      dialog.Text1()->setText("Beach Party");
+    }
+    QWidget* target = c.focus(dialog);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Return);
+    if (c.result < 0) {
+      EXPECT_TRUE(dialog.isVisible()) << c.what;
+      EXPECT_FALSE(dialog.Text1()->isHidden()) << c.what;
+    } else {
+      EXPECT_FALSE(dialog.isVisible()) << c.what;
+      EXPECT_EQ(dialog.result(), c.result) << c.what;
+    }
+    EXPECT_EQ(session_.LoadSlot, c.loadSlot) << c.what;
+    EXPECT_EQ(dialog.SaveSlot(), c.saveSlot) << c.what;
+  }
+  EXPECT_EQ(FileBytes().substr(2 * SlotStride, 40), "Beach Party" + std::string(29, ' '));
+}
+
 // ---------------------------------------------------------------- loading
 
 TEST_F(LoadSaveDialogTest, OneClickInTheLoadDialogPicksTheSlotAndCloses) {

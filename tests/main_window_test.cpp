@@ -71,6 +71,9 @@ TEST(MainWindow, BonusCaptionIsHiddenUntilABonusRuns) {
   EXPECT_EQ(caption.geometry(), QRect(450, 136, 97, 89));
   EXPECT_EQ(caption.palette().color(QPalette::WindowText), QColor(255, 255, 0));
   EXPECT_TRUE(caption.alignment() & Qt::AlignHCenter);
+  EXPECT_EQ(caption.text(), QStringLiteral("Spin 'til You Win!"));
+  EXPECT_TRUE(caption.font().bold());
+  EXPECT_EQ(caption.font().pixelSize(), 18);  // 13.5 points at 96 dots per inch
   rig.window->ShowBonusCaption("Three Free Spins!");
   EXPECT_TRUE(caption.isVisibleTo(rig.window.get()));
   EXPECT_EQ(caption.text(), QStringLiteral("Three Free Spins!"));

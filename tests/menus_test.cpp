@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "window_test_support.h"
@@ -186,6 +187,26 @@ TEST(MainMenus, BetAmountAndBorrowReachTheRules) {
   const Cents before = rig.window->Session().Credits;
   m.mnuBorrow[3]->trigger();
   EXPECT_EQ(rig.window->Session().Credits, before + FromCredits(100));
+}
+
+// Quit and the close box end the machine the same way: the music and sounds
+// are shut down first and no question is asked.
+TEST(MainMenus, QuitAndTheCloseBoxShutTheSoundAndAskNothing) {
+  const std::function<void(Slots&)> ways[] = {
+      [](Slots& w) { w.Menus().mnuQuit->trigger(); },
+      [](Slots& w) { w.close(); },
+  };
+  for (const auto& closeWindow : ways) {
+    WindowRig rig;
+    QApplication::setQuitOnLastWindowClosed(false);  // the test program goes on
+    rig.window->show();
+    bool shutDown = false;
+    rig.window->Closing = [&] { shutDown = true; };
+    closeWindow(*rig.window);
+    EXPECT_TRUE(shutDown);
+    EXPECT_FALSE(rig.window->isVisible());
+    EXPECT_TRUE(rig.messages.titles.empty());
+  }
 }
 
 TEST(MainMenus, AutoSpinIsAToggleThatTheRulesRead) {

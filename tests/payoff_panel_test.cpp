@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "Drawing.h"
 #include "GameRules.h"
 #include "MachineDrawing.h"
 #include "Palette.h"
@@ -185,7 +188,10 @@ TEST_F(RepaintTest, DrawsTheMachineOverTheBackgroundInItsOrder) {
   }
   g.Handle[0] = Surface(101, 226, QColor(1, 2, 3));
   g.TitlePlate = Surface(200, 128, QColor(4, 5, 6));
+  const SheetColours large = SheetColours::Numbered(90);
+  g.Digital = testing::LargeGlyphSheet(large);
   s.Wager = 2;
+  s.Jackpot[1] = 5000;
 
   const QRect changed = RepaintMachine(View());
   const QImage& image = screen.Image();
@@ -205,11 +211,140 @@ TEST_F(RepaintTest, DrawsTheMachineOverTheBackgroundInItsOrder) {
   }
   EXPECT_EQ(image.pixelColor(37, 149), PaletteColor(12));
   EXPECT_EQ(image.pixelColor(330, 149), PaletteColor(12));
+  // The jackpot's sunken frame, whose inner ring the large digits then cover
+  // where they reach over it.
+  EXPECT_EQ(image.pixelColor(59, 20), PaletteColor(7));
+  EXPECT_EQ(image.pixelColor(60, 20), PaletteColor(8));
+  EXPECT_EQ(image.pixelColor(61, 20), PaletteColor(0));
+  EXPECT_EQ(image.pixelColor(262, 20), PaletteColor(15));
+  EXPECT_EQ(image.pixelColor(100, 2), PaletteColor(8));
+  EXPECT_EQ(image.pixelColor(100, 45), PaletteColor(0));
+  EXPECT_EQ(image.pixelColor(100, 46), PaletteColor(15));
+  EXPECT_EQ(ReadCells(screen, 62, 3, 200, large), ExpectedColumns("  50.00", 32, 8));
   // Icons over the panel, the amounts for the wager, the statistics panel.
   EXPECT_EQ(ReadCells(screen, 36, 300, 1, icons), "0");
   EXPECT_EQ(Field(0, 4), ExpectedColumns("b200", 16, 4));
   EXPECT_EQ(image.pixelColor(360, 110), PaletteColor(3));
 }
+
+// A caption as the repaint must print it: its font, whether it has a soft
+// shadow or an embossed edge, its place and its three colours.
+struct Caption {
+  double points;
+  Weight weight;
+  bool shadow;  // ShadowText, else EmbossText
+  int x, y, first, second, third;
+  std::string text;
+};
+
+struct CaptionsCase {
+  int theme;
+  std::string coinLabel;
+  int labelColour, coinLabelColour;
+  friend void PrintTo(const CaptionsCase& c, std::ostream* out) { *out << "theme " << c.theme << " " << c.coinLabel; }
+};
+
+// The first pixel of the box where the two pictures differ, or "" if none.
+std::string FirstDifference(const Surface& actual, const Surface& expected, const QRect& box) {
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x <= box.right(); ++x) {
+      if (actual.Image().pixel(x, y) != expected.Image().pixel(x, y)) {
+        return std::to_string(x) + "," + std::to_string(y);
+      }
+    }
+  }
+  return "";
+}
+
+class CaptionsTest : public RepaintTest, public ::testing::WithParamInterface<CaptionsCase> {
+ protected:
+  // The picture under the captions: the cabinet and the theme's panel box.
+  Surface Background() {
+    Surface screen = testing::BlankScreen();
+    FillBox(screen, 0, 0, 557, 523, QColor(0, 0, 255));
+    CopyRect(screen, 0, 0, 353, 522, g.Cabinet, 0, 0);
+    FillBox(screen, 36, 245, 328, 421, PayoffPanelColour(s.CurrentTheme));
+    return screen;
+  }
+
+  // The caption's layers, each printed on its own, in the order they go on.
+  static void Print(Surface& screen, const Caption& c) {
+    screen.Font() = FontSpec{c.points, c.weight, Slant::Upright};
+    if (c.shadow) {
+      if (c.first == -1) PrintText(screen, c.x + 4, c.y + 4, 8, c.text);
+      else PrintText(screen, c.x, c.y, c.first, c.text);
+      PrintText(screen, c.x + 2, c.y + 2, c.second, c.text);
+      PrintText(screen, c.x + 1, c.y + 1, c.third, c.text);
+    } else {
+      PrintText(screen, c.x - 1, c.y - 1, c.first, c.text);
+      PrintText(screen, c.x + 1, c.y + 1, c.second, c.text);
+      PrintText(screen, c.x, c.y, c.third, c.text);
+    }
+  }
+
+  // The pixels a caption's ink covers, with a pixel of margin all round.
+  QRect InkBox(const Caption& c) {
+    const Surface plain = Background();
+    Surface inked = plain;
+    Print(inked, c);
+    QRect box;
+    for (int y = 0; y < plain.Height(); ++y) {
+      for (int x = 0; x < plain.Width(); ++x) {
+        if (inked.Image().pixel(x, y) != plain.Image().pixel(x, y)) box |= QRect(x, y, 1, 1);
+      }
+    }
+    return box.adjusted(-1, -1, 1, 1);
+  }
+};
+
+TEST_P(CaptionsTest, EachCaptionIsPrintedInItsOwnFontPlaceAndColours) {
+  const CaptionsCase& c = GetParam();
+  Play(c.theme);
+  g.Cabinet = Surface(353, 522, QColor(30, 90, 150));
+  for (std::size_t r = 0; r < 3; ++r) {
+    s.SpinFrames[RestingFrame][FrameX][r] = 55 + 95 * static_cast<int>(r);
+    s.SpinFrames[RestingFrame][FrameY][r] = 83;
+  }
+  s.CoinLabel = c.coinLabel;
+  s.LabelColor = c.labelColour;
+  s.CoinLabelColor = c.coinLabelColour;
+
+  // The coin label is centred on x = 300, its left edge rounded to a pixel.
+  Surface measure(10, 10);
+  measure.Font() = FontSpec{18, Weight::Bold, Slant::Upright};
+  const int coinX = static_cast<int>(std::lround(300 - TextWidth(measure, c.coinLabel) / 2.0));
+
+  const int L = c.labelColour;
+  std::vector<Caption> captions = {
+      {18, Weight::Bold, true, coinX, 13, -1, 0, c.coinLabelColour, c.coinLabel},
+      {10, Weight::Bold, true, 33, 52, -1, 0, L, "Credits:"},
+      {10, Weight::Bold, true, 212, 52, -1, 0, L, "Wager:"},
+      {24, Weight::Bold, false, 50, 245, 7, 0, L, "Payoffs:"},
+  };
+  if (c.theme == 0) {
+    captions.push_back({10, Weight::Regular, false, 240, 385, 11, 11, 12, "Win Three"});
+    captions.push_back({10, Weight::Regular, false, 250, 400, 11, 11, 12, "Free Spins"});
+  }
+  if (c.theme == 2) {
+    captions.push_back({10, Weight::Bold, false, 235, 385, 8, 0, 14, "Spin until"});
+    captions.push_back({10, Weight::Bold, false, 255, 400, 8, 0, 14, "you win!"});
+  }
+  captions.push_back({18, Weight::Bold, true, 450, 220, 9, 0, L, "Spins:"});
+
+  Surface expected = Background();
+  for (const Caption& caption : captions) Print(expected, caption);
+  RepaintMachine(View());
+
+  for (const Caption& caption : captions) {
+    const QRect box = InkBox(caption);
+    ASSERT_FALSE(box.isEmpty()) << caption.text;
+    EXPECT_EQ(FirstDifference(screen, expected, box), "") << caption.text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Panel, CaptionsTest,
+                         ::testing::Values(CaptionsCase{0, "$1", 12, 14}, CaptionsCase{1, "$5", 15, 12},
+                                           CaptionsCase{2, "$10", 10, 9}));
 
 TEST(PayLine, RunsAcrossTheReelWindowsBothEndsIncluded) {
   Surface screen = testing::BlankScreen();
