@@ -54,6 +54,10 @@ class GameRules {
   void PlayBonusSpin();
   GameSession& s_;
   SystemLayer sys_;
+  // The reel window places ComputeSpin last wrote into every frame; a spin
+  // rewrites them only when they would differ.
+  std::array<int, ReelCount> placedX_{};
+  std::array<int, ReelCount> placedY_{};
 };
 
 // The paying row (0..7) of a pay line in a theme, or -1 when the line loses.

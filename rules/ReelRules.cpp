@@ -84,28 +84,36 @@ void GameRules::ComputeSpin() {
   auto& frames = s_.SpinFrames;
 
   // Every frame draws each reel window at the same place on the machine.
+  // Those places change only with the reel origin, so frames that already
+  // hold them are left as they are.
   std::array<int, ReelCount> x{};
   std::array<int, ReelCount> y{};
   for (int r = 0; r < ReelCount; ++r) {
     x[static_cast<std::size_t>(r)] = s_.ReelOriginX + ReelSpacing * r;
     y[static_cast<std::size_t>(r)] = s_.ReelOriginY;
   }
-  for (auto& frame : frames) {
-    frame[FrameX] = x;
-    frame[FrameY] = y;
+  if (placedX_ != x || placedY_ != y) {
+    for (auto& frame : frames) {
+      frame[FrameX] = x;
+      frame[FrameY] = y;
+    }
+    placedX_ = x;
+    placedY_ = y;
   }
 
   // Up to its last random frame a reel shows a random stop, drawn anew every
   // frame. The draws follow the frames, and within a frame the reels, so a
-  // given random sequence always gives the same spin.
+  // given random sequence always gives the same spin. From one reel's last
+  // random frame to the next, one reel fewer draws.
   std::array<double, DrawsPerSpin> draws;
   sys_.random.UniformDraws(draws);
   auto u = draws.begin();
-  for (int f = 0; f <= LastRandomFrame(ReelCount - 1); ++f) {
-    auto& offsets = frames[static_cast<std::size_t>(f)][FrameOffset];
-    for (int r = 0; r < ReelCount; ++r) {
-      if (f > LastRandomFrame(r)) continue;
-      offsets[static_cast<std::size_t>(r)] = StopPitch * static_cast<int>(StopsPerReel * *u++);
+  const auto randomStop = [&u] { return StopPitch * static_cast<int>(StopsPerReel * *u++); };
+  int f = 0;
+  for (int firstReel = 0; firstReel < ReelCount; ++firstReel) {
+    for (; f <= LastRandomFrame(firstReel); ++f) {
+      auto& offsets = frames[static_cast<std::size_t>(f)][FrameOffset];
+      for (int r = firstReel; r < ReelCount; ++r) offsets[static_cast<std::size_t>(r)] = randomStop();
     }
   }
 

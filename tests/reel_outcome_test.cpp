@@ -103,6 +103,21 @@ TEST(ComputeSpin, KeepsEveryFrameOnTheStripAndEndsOnStopBoundaries) {
   EXPECT_EQ(s.SpinCount[0], 300);
 }
 
+TEST(ComputeSpin, PlacesEveryFrameAtTheReelOriginOfItsSpin) {
+  // The places are kept from one spin to the next; a new origin in between
+  // must still reach every frame.
+  TestMachine machine;
+  machine.rules.ComputeSpin();
+  machine.session.ReelOriginX = 60;
+  machine.session.ReelOriginY = 90;
+  machine.rules.ComputeSpin();
+  for (int f = 0; f < SpinFrameCount; ++f) {
+    const auto& frame = machine.session.SpinFrames[static_cast<std::size_t>(f)];
+    EXPECT_EQ(frame[FrameX], (std::array<int, 3>{60, 155, 250})) << "frame " << f;
+    EXPECT_EQ(frame[FrameY], (std::array<int, 3>{90, 90, 90})) << "frame " << f;
+  }
+}
+
 TEST(SetRestingReels, RestsTheReelsOnStopsSevenSixAndThirteen) {
   TestMachine machine;
   machine.rules.SetRestingReels();
