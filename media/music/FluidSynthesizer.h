@@ -11,8 +11,9 @@
 namespace tikirama {
 
 // How loud the synthesizer plays. FluidSynth's own default (0.2) is too quiet
-// beside the sound effects; this sets the music clearly audible but under them.
-inline constexpr double MusicGain = 0.6;
+// beside the sound effects; this sets the music clearly audible but some 7 dB
+// under the win jingles, with enough headroom that the two rarely saturate.
+inline constexpr double MusicGain = 0.45;
 
 // A General MIDI synthesizer of FluidSynth with one SoundFont loaded, rendering
 // at the mixer's rate. It has no audio driver: whoever owns it feeds it the
