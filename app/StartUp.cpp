@@ -1,14 +1,12 @@
 #include "StartUp.h"
 
 #include "AboutTexts.h"
+#include "Blanks.h"
 
 namespace tikirama {
 
 std::string ProgramFolder(const std::string& applicationDir) {
-  const auto first = applicationDir.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  const auto last = applicationDir.find_last_not_of(' ');
-  std::string folder = applicationDir.substr(first, last - first + 1);
+  std::string folder = TrimBlanks(applicationDir);
   if (!folder.empty() && folder.back() == '/') folder.pop_back();
   return folder;
 }

@@ -1,10 +1,10 @@
 #include "BannerFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 
 #include "Blanks.h"
+#include "DiskFileStore.h"
 #include "Windows1252.h"
 
 namespace tikirama {
@@ -22,17 +22,8 @@ std::optional<std::string> ReadBannerFile(const std::string& path) {
 }
 
 std::optional<std::string> WriteBannerFile(const std::string& path, std::string_view utf8) {
-  const std::string bytes = Utf8ToWindows1252(utf8);
-  QSaveFile file(QString::fromStdString(path));
-  // Unbuffered, a short write (a full disk) shows in write's result; through
-  // a buffer it could go unnoticed and a cut-off file replace the old one.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString().toStdString();
-  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-    const std::string reason = file.errorString().toStdString();
-    file.cancelWriting();
-    return reason;
-  }
-  if (!file.commit()) return file.errorString().toStdString();
+  // The same one-step replacement that keeps the saved games whole.
+  if (auto failure = DiskFileStore().ReplaceAll(path, Utf8ToWindows1252(utf8))) return failure->Reason;
   return std::nullopt;
 }
 

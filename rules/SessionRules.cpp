@@ -2,18 +2,10 @@
 // changing to another theme, and the machine's ready/busy state.
 #include <filesystem>
 
+#include "Blanks.h"
 #include "GameRules.h"
 
 namespace tikirama {
-
-namespace {
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-}  // namespace
 
 std::string AppFile(const GameSession& s, const std::string& name) {
   return s.AppDir + "/" + name;
@@ -26,8 +18,8 @@ void GameRules::SetThemeInfo(int t) {
 
 void GameRules::ApplyTheme() {
   sys_.ui.LoadBannerText();
-  s_.ReelBitmapPath = AppFile(s_, Trimmed(s_.ThemeInfo.ReelStem) + ".BMP");
-  s_.PayBitmapPath = AppFile(s_, Trimmed(s_.ThemeInfo.PayStem) + ".BMP");
+  s_.ReelBitmapPath = AppFile(s_, TrimBlanks(s_.ThemeInfo.ReelStem) + ".BMP");
+  s_.PayBitmapPath = AppFile(s_, TrimBlanks(s_.ThemeInfo.PayStem) + ".BMP");
   std::error_code ignored;
   if (!std::filesystem::exists(s_.PayBitmapPath, ignored)) s_.PayBitmapPath.clear();
   BuildReels();
@@ -74,7 +66,7 @@ void GameRules::EnterTheme(int t) {
   s_.CurrentTheme = t;
   s_.MidiBaseName = "TIKIR" + std::to_string(t) + "0";
   ApplyTheme();
-  sys_.ui.SetCaption(Trimmed(s_.ThemeInfo.Name) + " 95");
+  sys_.ui.SetCaption(TrimBlanks(s_.ThemeInfo.Name) + " 95");
   sys_.ui.RepaintMachine();
 }
 

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <functional>
 
+#include "Blanks.h"
 #include "Drawing.h"
 
 namespace tikirama {
@@ -37,13 +38,7 @@ class NameBox final : public QLineEdit {
 // A button caption shows "&" itself instead of taking it as a shortcut mark.
 QString ButtonText(const std::string& name) { return QString::fromStdString(name).replace('&', "&&"); }
 
-QString TrimmedBlanks(const QString& text) {
-  qsizetype first = 0;
-  qsizetype last = text.size();
-  while (first < last && text[first] == ' ') ++first;
-  while (last > first && text[last - 1] == ' ') --last;
-  return text.mid(first, last - first);
-}
+QString TrimmedBlanks(const QString& text) { return QString::fromStdString(TrimBlanks(text.toStdString())); }
 
 }  // namespace
 

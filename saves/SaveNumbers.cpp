@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "Blanks.h"
 #include "SaveRecord.h"
 
 namespace tikirama {

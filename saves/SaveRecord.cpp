@@ -56,11 +56,4 @@ void SaveRecord::SetField(SaveField field, std::string_view text) {
   std::fill(start + static_cast<std::ptrdiff_t>(kept), start + width, ' ');
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
 }  // namespace tikirama

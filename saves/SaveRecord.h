@@ -77,7 +77,5 @@ class SaveRecord {
   std::array<char, RecordSize> bytes_;
 };
 
-// The text between the first and the last character that is not a blank.
-std::string_view TrimBlanks(std::string_view text);
 
 }  // namespace tikirama

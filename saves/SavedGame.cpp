@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Blanks.h"
 #include "SaveNumbers.h"
 #include "Windows1252.h"
 

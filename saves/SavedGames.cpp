@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "Blanks.h"
 #include "SaveFileImage.h"
 #include "SavedGame.h"
 
@@ -23,7 +24,7 @@ GameFigures CurrentFigures(const GameSession& s) {
 }  // namespace
 
 std::string SavedGames::SaveFilePath() const {
-  return AppFile(s_, std::string(TrimBlanks(s_.ThemeInfo.ReelStem)) + ".SAV");
+  return AppFile(s_, TrimBlanks(s_.ThemeInfo.ReelStem) + ".SAV");
 }
 
 std::string SavedGames::Quoted() const { return "\"" + SaveFilePath() + "\""; }

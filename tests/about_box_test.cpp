@@ -7,7 +7,7 @@
 #include "About.h"
 #include "AboutTexts.h"
 #include "ThemeInfo.h"
-#include "banner_dialogs_app.h"
+#include "test_application.h"
 
 namespace tikirama {
 namespace {

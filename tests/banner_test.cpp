@@ -11,7 +11,7 @@
 #include "Drawing.h"
 #include "Palette.h"
 #include "ThemeInfo.h"
-#include "banner_dialogs_app.h"
+#include "test_application.h"
 
 namespace tikirama {
 namespace {

@@ -16,7 +16,7 @@
 #include "BannerTextCommand.h"
 #include "CustomBanner.h"
 #include "ThemeInfo.h"
-#include "banner_dialogs_app.h"
+#include "test_application.h"
 
 namespace tikirama {
 namespace {

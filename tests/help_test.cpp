@@ -9,7 +9,7 @@
 #include "Catalog.h"
 #include "HelpKey.h"
 #include "HelpViewer.h"
-#include "banner_dialogs_app.h"
+#include "test_application.h"
 
 namespace tikirama {
 namespace {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "Blanks.h"
 #include "DiskFileStore.h"
 #include "SaveFileImage.h"
 #include "SaveNumbers.h"

@@ -7,7 +7,7 @@
 
 #include "SoundBoard.h"
 #include "SoundMenu.h"
-#include "widget_app_for_tests.h"
+#include "test_application.h"
 
 namespace tikirama {
 namespace {
@@ -53,7 +53,7 @@ class SoundMenuTest : public ::testing::Test {
     return marks;
   }
 
-  bool applicationReady_ = (testing::EnsureWidgetApplication(), true);  // before any widget
+  bool applicationReady_ = (testing::TestApp(), true);  // before any widget
   GameSession session_;
   QMenu qmenu_;
   SoundMenu menu_{session_};

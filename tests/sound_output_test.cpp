@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "AudioOutput.h"
-#include "widget_app_for_tests.h"
+#include "test_application.h"
 
 namespace tikirama {
 namespace {
@@ -30,7 +30,7 @@ bool StillPlaying(MixingDevice& mixer) {
 }
 
 TEST(SilentOutput, ConsumesASoundInRealTimeNeitherFasterNorNever) {
-  testing::EnsureWidgetApplication();
+  testing::TestApp();
   MixingDevice mixer;
   AudioOutput output(mixer, OutputChoice::Silent);
   EXPECT_EQ(output.Kind(), OutputKind::Silent);
@@ -47,7 +47,7 @@ TEST(SilentOutput, ConsumesASoundInRealTimeNeitherFasterNorNever) {
 }
 
 TEST(SilentOutput, ClosingStopsTheReading) {
-  testing::EnsureWidgetApplication();
+  testing::TestApp();
   MixingDevice mixer;
   AudioOutput output(mixer, OutputChoice::Silent);
   output.Close();

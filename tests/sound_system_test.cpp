@@ -5,7 +5,7 @@
 #include <QApplication>
 
 #include "SoundSystem.h"
-#include "widget_app_for_tests.h"
+#include "test_application.h"
 
 namespace tikirama {
 namespace {
@@ -35,7 +35,7 @@ class FixedRandom : public RandomSource {
 };
 
 TEST(SoundSystem, WiresTheMusicPlayerAndShutsItDownBeforeTheOutput) {
-  testing::EnsureWidgetApplication();
+  testing::TestApp();
   GameSession session;
   FixedRandom random;
   SoundSystem sounds(session, random, [] { return false; }, OutputChoice::Silent);

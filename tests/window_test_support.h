@@ -10,36 +10,14 @@
 #include "Graphics.h"
 #include "RandomSource.h"
 #include "Slots.h"
+#include "test_application.h"
 
 namespace tikirama::windowtest {
 
-// Holds the test program's QApplication and ends it when the tests are over,
-// before the program's static objects (Qt's test input devices among them)
-// are destroyed.
-class QtApplicationEnvironment : public ::testing::Environment {
- public:
-  QApplication& Get() {
-    if (!app_) {
-      if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-      app_ = std::make_unique<QApplication>(argc_, argv_);
-    }
-    return *app_;
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[24] = "tikirama-window-test";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
-};
-
 // The one QApplication of a test program, without a display.
 inline QApplication& App() {
-  // Google Test owns the environments it is given.
-  static QtApplicationEnvironment* environment = static_cast<QtApplicationEnvironment*>(
-      ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment));
-  return environment->Get();
+  testing::TestApp();
+  return *qApp;
 }
 
 // A virtual tick counter: waits return at once with the time moved on.

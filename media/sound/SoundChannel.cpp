@@ -12,6 +12,15 @@ namespace tikirama {
 
 namespace {
 
+// More different images than the game ever holds; past this the oldest is
+// decoded again when it comes back.
+constexpr std::size_t DecodedImagesKept = 8;
+
+std::shared_ptr<const SoundClip> Decoded(WaveReadResult read) {
+  if (!read.clip) return nullptr;
+  return std::make_shared<const SoundClip>(std::move(*read.clip));
+}
+
 WaveReadResult ReadWaveFile(std::string_view path) {
   std::ifstream file{std::string(path), std::ios::binary};
   if (!file) return {std::nullopt, "the file cannot be opened"};
@@ -24,15 +33,23 @@ WaveReadResult ReadWaveFile(std::string_view path) {
 SoundChannel::SoundChannel(MixingDevice& mixer, SoundWait& wait)
     : mixer_(mixer), wait_(wait), defaultSound_(std::make_shared<const SoundClip>(DefaultSound())) {}
 
+std::shared_ptr<const SoundClip> SoundChannel::DecodeImage(std::string_view image) {
+  for (const DecodedImage& known : decoded_) {
+    if (known.bytes == image) return known.clip;
+  }
+  auto clip = Decoded(ReadWave(std::span<const char>(image.data(), image.size())));
+  if (decoded_.size() == DecodedImagesKept) decoded_.erase(decoded_.begin());
+  decoded_.push_back({std::string(image), clip});
+  return clip;
+}
+
 bool SoundChannel::PlaySound(std::string_view sound, SoundFlags flags) {
   mixer_.Stop();
-  auto read = HasFlag(flags, SoundFlags::SND_MEMORY) ? ReadWave(std::span<const char>(sound.data(), sound.size()))
-                                                     : ReadWaveFile(sound);
-  const bool playable = read.clip.has_value();
-  std::shared_ptr<const SoundClip> clip;
-  if (playable) clip = std::make_shared<const SoundClip>(std::move(*read.clip));
-  else if (!HasFlag(flags, SoundFlags::SND_NODEFAULT)) clip = defaultSound_;
-  else return false;
+  std::shared_ptr<const SoundClip> clip =
+      HasFlag(flags, SoundFlags::SND_MEMORY) ? DecodeImage(sound) : Decoded(ReadWaveFile(sound));
+  const bool playable = clip != nullptr;
+  if (!playable && !HasFlag(flags, SoundFlags::SND_NODEFAULT)) clip = defaultSound_;
+  if (!clip) return false;
 
   mixer_.Start(clip);
   if (!HasFlag(flags, SoundFlags::SND_ASYNC)) wait_.Sleep(clip->length);

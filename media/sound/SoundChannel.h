@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "MixingDevice.h"
 #include "SoundPlayer.h"
 #include "SoundWait.h"
@@ -17,9 +22,19 @@ class SoundChannel : public SoundPlayer {
   bool PlaySound(std::string_view sound, SoundFlags flags) override;
 
  private:
+  // A wave image from memory, decoded once: the game plays its four memory
+  // sounds hundreds of times a spin, so the channel keeps what it decoded
+  // (an unplayable image as no clip) and hands the same clip to the mixer.
+  struct DecodedImage {
+    std::string bytes;
+    std::shared_ptr<const SoundClip> clip;
+  };
+  std::shared_ptr<const SoundClip> DecodeImage(std::string_view image);
+
   MixingDevice& mixer_;
   SoundWait& wait_;
   std::shared_ptr<const SoundClip> defaultSound_;
+  std::vector<DecodedImage> decoded_;
 };
 
 }  // namespace tikirama
