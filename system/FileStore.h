@@ -13,7 +13,7 @@ struct FileFailure {
   std::string Reason;
 };
 
-// Whole-file access for the saved games. The game reads a save file whole and
+// Whole-file access for the game's files, saved games first of all. The game reads a save file whole and
 // writes it whole; the tests put a failing disk behind this to prove that a
 // failure loses nothing.
 class FileStore {
