@@ -1,4 +1,4 @@
-// Plays spins on the main window with the real Qt clock and prints, for each
+// Plays spins on the machine's Qt window with the real Qt clock and prints, for each
 // spin speed, how late the reel frames reach the screen against their due
 // time (median and 99th percentile) and the CPU time a spin costs; then the
 // time of a full repaint of the machine.
@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "Graphics.h"
+#include "MainWindow.h"
 #include "QtClock.h"
 #include "QtMessageBoxes.h"
 #include "RandomSource.h"
-#include "Slots.h"
 #include "SoundSystem.h"
 #include "StartUp.h"
 
@@ -86,23 +86,24 @@ int main(int argc, char* argv[]) {
     sound.emplace(s, *random, [] { return false; }, OutputChoice::Silent);
     return sound->Effects();
   };
-  Slots window(StartUpSession(ProgramFolder(QCoreApplication::applicationDirPath().toStdString())), graphics,
-               {makeSounds, clock, messages, *random});
+  MainWindow window(StartUpSession(ProgramFolder(QCoreApplication::applicationDirPath().toStdString())), graphics,
+                    {makeSounds, clock, messages, *random});
+  Machine& machine = window.TheMachine();
   window.show();
   QCoreApplication::processEvents();
 
   const char* speeds[] = {"Very Fast", "Fast", "Medium", "Slow"};
   std::printf("%-10s %7s %9s %9s %12s %9s\n", "speed", "frames", "median", "p99", "CPU/spin", "CPU load");
   for (int speed = 0; speed < 4; ++speed) {
-    window.mnuSpeed_Click(speed);
+    machine.ChooseSpinSpeed(speed);
     clock.lateMs.clear();
     double cpu = 0;
     double wall = 0;
     for (int k = 0; k < spins; ++k) {
-      window.Rules().ComputeSpin();
+      machine.Rules().ComputeSpin();
       const double cpu0 = CpuSeconds();
       const auto wall0 = Steady::now();
-      window.AnimateSpin();
+      machine.AnimateSpin();
       cpu += CpuSeconds() - cpu0;
       wall += std::chrono::duration<double>(Steady::now() - wall0).count();
     }
@@ -114,7 +115,7 @@ int main(int argc, char* argv[]) {
   std::vector<double> repaintMs;
   for (int k = 0; k < 200; ++k) {
     const auto t0 = Steady::now();
-    window.RepaintMachine();
+    machine.RepaintMachine();
     repaintMs.push_back(std::chrono::duration<double, std::milli>(Steady::now() - t0).count());
   }
   std::printf("RepaintMachine (drawn and on the screen): median %.3f ms, p99 %.3f ms\n", Percentile(repaintMs, 0.5),

@@ -157,13 +157,13 @@ TEST(SpinAnimation, StopSoundFollowsFramesSixtyNineEightyOneAndNinetyThree) {
 }
 
 TEST(SpinAnimation, WindowLeavesHandleAtRestAndReelsAtTheLastFrame) {
-  windowtest::WindowRig rig;
-  Slots& w = *rig.window;
+  windowtest::MachineRig rig;
+  Machine& w = rig.machine;
   w.Rules().ComputeSpin();
   w.Pictures().Handle[0].Image().fill(qRgb(10, 20, 30));
   w.Pictures().Handle[1].Image().fill(qRgb(0, 0, 255));
   w.AnimateSpin();
-  const QImage& screen = w.Screen().Picture().Image();
+  const QImage& screen = w.Screen().Image();
   EXPECT_EQ(screen.pixel(345, 128), qRgb(10, 20, 30));
   EXPECT_EQ(screen.pixel(445, 217), qRgb(10, 20, 30));
   const auto& last = w.Session().SpinFrames[93];
@@ -173,10 +173,10 @@ TEST(SpinAnimation, WindowLeavesHandleAtRestAndReelsAtTheLastFrame) {
 }
 
 TEST(SpinAnimation, VeryFastCheckMarkHalvesTheSpinSoundsOfTheWindow) {
-  windowtest::WindowRig rig;
-  rig.window->Menus().mnuSpeed[0]->trigger();
-  rig.window->Rules().ComputeSpin();
-  rig.window->AnimateSpin();
+  windowtest::MachineRig rig;
+  rig.machine.Choose({MenuItem::SpinSpeed, 0});
+  rig.machine.Rules().ComputeSpin();
+  rig.machine.AnimateSpin();
   EXPECT_EQ(rig.sounds.Count("spin"), 1 + 141);
 }
 

@@ -6,14 +6,17 @@ namespace tikirama {
 
 void ScreenStage::Copy(int x, int y, int w, int h, const Surface& src, int sx, int sy) {
   CopyRect(view_.screen, x, y, w, h, src, sx, sy);
-  changed_ += QRect(x, y, w, h);
+  changed_ = changed_.United({x, y, w, h});
 }
 
-void ScreenStage::DrawPayLine() { changed_ += tikirama::DrawPayLine(view_); }
+void ScreenStage::DrawPayLine() {
+  const QRect line = tikirama::DrawPayLine(view_);
+  changed_ = changed_.United({line.x(), line.y(), line.width(), line.height()});
+}
 
 void ScreenStage::Present() {
-  screen_.Show(changed_);
-  changed_ = QRegion();
+  if (!changed_.Empty()) host_.Present(changed_);
+  changed_ = {};
 }
 
 }  // namespace tikirama

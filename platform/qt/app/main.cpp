@@ -1,0 +1,107 @@
+// Tikirama Slots on Qt: the start-up. It finds the program's folder, takes
+// the session's start-up defaults, makes the picture holder with green
+// digits and the outside world the rules play with, loads the main window,
+// hands the menu commands of the other windows their handlers and runs the
+// machine until the player closes it.
+#include <QApplication>
+#include <QMenu>
+#include <memory>
+#include <optional>
+
+#include "About.h"
+#include "BannerTextCommand.h"
+#include "Catalog.h"
+#include "DiskFileStore.h"
+#include "Graphics.h"
+#include "HelpKey.h"
+#include "HelpViewer.h"
+#include "LoadSaveCommand.h"
+#include "MachineSavedGameMenus.h"
+#include "MainWindow.h"
+#include "MenuTable.h"
+#include "MusicPlayer.h"
+#include "QtClock.h"
+#include "QtMessageBoxes.h"
+#include "RandomSource.h"
+#include "SavedGames.h"
+#include "SoundSystem.h"
+#include "StartUp.h"
+#include "SynthSequencer.h"
+
+int main(int argc, char* argv[]) {
+  using namespace tikirama;
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Tikirama Slots"));
+
+  GameSession session = StartUpSession(ProgramFolder(QCoreApplication::applicationDirPath().toStdString()));
+  Graphics graphics;  // the small digits start green
+  QtClock clock;
+  QtMessageBoxes messages;
+  const std::unique_ptr<RandomSource> random = MakeClockSeededRandom();
+
+  // The music synthesizer is pulled by the sound output's thread, so it is
+  // made before the sounds and outlives them.
+  SynthSequencer sequencer;
+
+  // The sounds are made for the machine's session as the machine is made,
+  // before its load; they ask the window whether it is minimized.
+  MainWindow* mainWindow = nullptr;
+  std::optional<SoundSystem> sound;
+  const auto makeSounds = [&](GameSession& machineSession) -> SoundEffects& {
+    sound.emplace(machineSession, *random, [&mainWindow] { return mainWindow && mainWindow->Minimized(); });
+    return sound->Effects();
+  };
+
+  MainWindow window(std::move(session), graphics, {makeSounds, clock, messages, *random});
+  mainWindow = &window;
+  messages.SetOwner(&window);
+  window.EndWaits = [&clock] { clock.MachineClosing(); };
+  Machine& machine = window.TheMachine();
+  GameSession& s = machine.Session();
+
+  // The Sound submenu's items act through the sound code's own menu, kept
+  // out of sight; the machine's marks follow it.
+  QMenu soundItems;
+  sound->FillSoundMenu(soundItems);
+  const auto soundItem = [&soundItems](MenuId id) {
+    const QString name = id.item == MenuItem::SoundSwitch ? QStringLiteral("mnuSound(%1)").arg(id.index)
+                         : id.item == MenuItem::SoundGroup ? QStringLiteral("mnuSounds(%1)").arg(id.index)
+                                                           : QStringLiteral("mnuMusic");
+    return soundItems.findChild<QAction*>(name);
+  };
+  const auto chooseSound = [&](MenuId chosen) {
+    if (QAction* item = soundItem(chosen)) item->trigger();
+    for (const MenuEntry& e : MenuTable()) {
+      const MenuItem group = e.id.item;
+      if (e.kind != EntryKind::Item ||
+          (group != MenuItem::SoundSwitch && group != MenuItem::SoundGroup && group != MenuItem::Music))
+        continue;
+      if (QAction* item = soundItem(e.id)) machine.Marks().SetChecked(e.id, item->isChecked());
+    }
+  };
+
+  MusicPlayer music(s, sequencer, messages);
+  sound->SetMusicSwitch(&music);
+  sound->SetMusicSource(&sequencer);
+
+  MachineSavedGameMenus savedGameMenus(machine);
+  DiskFileStore saveFiles;
+  SavedGames savedGames(s, savedGameMenus, messages, saveFiles);
+
+  machine.SetCommands({
+      .loadSave = [&](int index) { mnuLoadSave_Click(savedGames, &window, index); },
+      .bannerText = [&] { mnuBannerText_Click(s, &window, messages); },
+      .about = [&] { mnuAbout_Click(s, window.windowIcon(), &window); },
+      .manual = [&] { OpenManual(s, &window); },
+      .catalog = [&] { ShowCatalog(s, &window); },
+      .sound = chooseSound,
+      .closing = [&sound] { sound->Shutdown(); },
+  });
+
+  HelpKey helpKey(s);
+  application.installEventFilter(&helpKey);
+
+  machine.ShowBeacon(0);
+  window.show();
+  return QApplication::exec();
+}
