@@ -9,6 +9,7 @@
 
 #include "About.h"
 #include "BannerTextCommand.h"
+#include "BuiltInArt.h"
 #include "Catalog.h"
 #include "Graphics.h"
 #include "HelpKey.h"
@@ -32,7 +33,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Tikirama Slots"));
 
   GameSession session = StartUpSession(ProgramFolder(QCoreApplication::applicationDirPath().toStdString()));
-  Graphics graphics;  // the small digits start green
+  Graphics graphics(art::BuiltInArt());  // the small digits start green
   QtClock clock;
   QtMessageBoxes messages;
   const std::unique_ptr<RandomSource> random = MakeClockSeededRandom();
