@@ -15,10 +15,14 @@
 #include <sys/resource.h>
 #include <vector>
 
+#include "BuiltInArt.h"
+#include "DiskFileStore.h"
 #include "Graphics.h"
 #include "MainWindow.h"
 #include "QtClock.h"
 #include "QtMessageBoxes.h"
+#include "QtTextRenderer.h"
+#include "QtTimer.h"
 #include "RandomSource.h"
 #include "SoundSystem.h"
 #include "StartUp.h"
@@ -77,7 +81,10 @@ int main(int argc, char* argv[]) {
   QtClock qtClock;
   FrameTimingClock clock(qtClock);
   QtMessageBoxes messages;
-  Graphics graphics;
+  Graphics graphics(art::BuiltInArt());
+  const QtTextRenderer text;
+  QtTimerFactory timers;
+  DiskFileStore files;
   const auto random = MakeClockSeededRandom();
   // The real sounds into a silent output that takes the mix at the rate of a
   // device, so the spin's CPU time includes mixing its sounds.
@@ -87,7 +94,7 @@ int main(int argc, char* argv[]) {
     return sound->Effects();
   };
   MainWindow window(StartUpSession(ProgramFolder(QCoreApplication::applicationDirPath().toStdString())), graphics,
-                    {makeSounds, clock, messages, *random});
+                    {makeSounds, clock, messages, *random, text, timers, files});
   Machine& machine = window.TheMachine();
   window.show();
   QCoreApplication::processEvents();

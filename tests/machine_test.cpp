@@ -3,6 +3,8 @@
 // and the digit colours, and the state its load leaves.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "window_test_support.h"
 
 namespace tikirama {
@@ -10,7 +12,7 @@ namespace {
 
 using windowtest::MachineRig;
 
-QRgb ScreenPixel(MachineRig& rig, int x, int y) { return rig.machine.Screen().Image().pixel(x, y); }
+Colour ScreenPixel(MachineRig& rig, int x, int y) { return Colour::FromPixel(rig.machine.Screen().Pixels().At(x, y)); }
 
 TEST(Machine, LoadNamesTheFirstGameAndPutsTheWholePictureOnTheScreen) {
   windowtest::Fakes fakes;
@@ -28,7 +30,7 @@ TEST(Machine, LoadNamesTheFirstGameAndPutsTheWholePictureOnTheScreen) {
 TEST(Machine, PayLineRunsRedThroughTheReelWindows) {
   MachineRig rig;
   rig.machine.RepaintMachine();
-  const QRgb red = qRgb(255, 0, 0);
+  const Colour red{255, 0, 0};
   for (int x = 37; x <= 330; ++x) ASSERT_EQ(ScreenPixel(rig, x, 149), red) << x;
   EXPECT_NE(ScreenPixel(rig, 36, 149), red);
   EXPECT_NE(ScreenPixel(rig, 331, 149), red);
@@ -38,15 +40,15 @@ TEST(Machine, PayLineRunsRedThroughTheReelWindows) {
 
 TEST(Machine, BeaconShowsItsPictureAtOnceAndKeepsItThroughRepaints) {
   MachineRig rig;
-  rig.graphics.Image2[0].Image().fill(qRgb(90, 0, 0));
-  rig.graphics.Image2[2].Image().fill(qRgb(255, 200, 0));
+  rig.graphics.Image2[0].Pixels().Fill(Colour{90, 0, 0});
+  rig.graphics.Image2[2].Pixels().Fill(Colour{255, 200, 0});
   rig.machine.ShowBeacon(0);
-  EXPECT_EQ(ScreenPixel(rig, 24, 4), qRgb(90, 0, 0));
-  EXPECT_EQ(ScreenPixel(rig, 55, 44), qRgb(90, 0, 0));
+  EXPECT_EQ(ScreenPixel(rig, 24, 4), (Colour{90, 0, 0}));
+  EXPECT_EQ(ScreenPixel(rig, 55, 44), (Colour{90, 0, 0}));
   EXPECT_EQ(rig.host.presented.back(), (Rect{24, 4, 32, 41}));
   rig.machine.ShowBeacon(2);
   rig.machine.RepaintMachine();
-  EXPECT_EQ(ScreenPixel(rig, 40, 20), qRgb(255, 200, 0));
+  EXPECT_EQ(ScreenPixel(rig, 40, 20), (Colour{255, 200, 0}));
 }
 
 TEST(Machine, BonusCaptionIsShownAndHiddenByTheFrontEnd) {
@@ -70,9 +72,9 @@ TEST(Machine, DigitColorTakesItsGlyphsCaptionColourAndCheckMark) {
   for (const Case& c : cases) {
     MachineRig rig;
     // Each colour's glyph picture is told apart by one marked pixel.
-    for (int k = 0; k < 7; ++k) rig.graphics.Image1[static_cast<std::size_t>(k)].Image().setPixel(0, 0, qRgb(k, 1, 2));
+    for (int k = 0; k < 7; ++k) rig.graphics.Image1[static_cast<std::size_t>(k)].Pixels().Set(0, 0, {static_cast<std::uint8_t>(k), 1, 2});
     rig.machine.Choose({MenuItem::DigitColor, c.index});
-    EXPECT_EQ(rig.graphics.Digits.Image().pixel(0, 0), qRgb(c.index, 1, 2)) << c.index;
+    EXPECT_EQ(rig.graphics.Digits.Pixels().At(0, 0), (Colour{static_cast<std::uint8_t>(c.index), 1, 2}).Pixel()) << c.index;
     EXPECT_EQ(rig.machine.Session().LabelColor, c.labelColor) << c.index;
     for (int k = 0; k < 7; ++k) EXPECT_EQ(rig.machine.Marks().Checked({MenuItem::DigitColor, k}), k == c.index);
     EXPECT_EQ(rig.host.presented.back(), (Rect{0, 0, 558, 524}));
@@ -98,8 +100,8 @@ TEST(Machine, LoadLeavesTheFirstGameReadyWithTheReelsAtRest) {
   EXPECT_EQ(rest[FrameOffset][1], 66 * 6);
   EXPECT_EQ(rest[FrameOffset][2], 66 * 13);
   // The resting reels are in the picture: reel 1's window shows its strip.
-  const QImage& strip = rig.graphics.SlotWheel[1].Image();
-  EXPECT_EQ(ScreenPixel(rig, 150 + 32, 83 + 20), strip.pixel(32, 66 * 6 + 20));
+  const PixelBuffer& strip = rig.graphics.SlotWheel[1].Pixels();
+  EXPECT_EQ(ScreenPixel(rig, 150 + 32, 83 + 20).Pixel(), strip.At(32, 66 * 6 + 20));
 }
 
 // Each animation step reaches the screen at once, as one rectangle holding

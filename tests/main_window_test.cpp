@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "QtPictures.h"
 #include "qt_window_rig.h"
 
 namespace tikirama {
@@ -39,7 +40,7 @@ TEST(MainWindow, IsCentredOnTheScreen) {
 TEST(MainWindow, PaintingShowsExactlyTheMachinesPicture) {
   WindowRig rig;
   const QImage shown = rig.window->Screen().grab().toImage().convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(shown, rig.machine().Screen().Image());
+  EXPECT_EQ(shown, ImageOf(rig.machine().Screen().Pixels()));
 }
 
 TEST(MainWindow, CaptionFollowsTheGame) {

@@ -1,16 +1,14 @@
 # The machine: its menus, input, play guard and presentation without a
-# toolkit's window, then its Qt window, and one end-to-end play of the real
+# toolkit's window (only its text comes from the Qt renderer), then its Qt
+# window, and one end-to-end play of the real
 # program under a virtual X display.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
 function(tikirama_window_test name)
   add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest_main)
-  if(TARGET tikirama_art)
-    target_link_libraries(${name} PRIVATE tikirama_art)
-    add_dependencies(${name} tikirama_art_pictures)
-  endif()
+  target_link_libraries(${name} PRIVATE ${ARGN} tikirama_art tikirama_test_text GTest::gtest_main)
+  add_dependencies(${name} tikirama_art_pictures)
   target_compile_definitions(${name} PRIVATE TIKIRAMA_TEST_APP_DIR="${TIKIRAMA_BIN_DIR}")
   gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" DISCOVERY_TIMEOUT 30)
 endfunction()
@@ -25,7 +23,7 @@ tikirama_window_test(spin_animation_test tikirama_window)
 
 # The Qt window around the machine.
 foreach(test_name IN ITEMS main_window_test qt_menu_bar_test qt_input_test)
-  tikirama_window_test(${test_name} tikirama_qt_window Qt6::Test)
+  tikirama_window_test(${test_name} tikirama_qt_window tikirama_qt_graphics Qt6::Test)
 endforeach()
 
 add_executable(startup_test ${CMAKE_CURRENT_SOURCE_DIR}/startup_test.cpp)

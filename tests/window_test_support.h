@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "BuiltInArt.h"
 #include "Graphics.h"
 #include "Machine.h"
 #include "MachineHost.h"
 #include "RandomSource.h"
 #include "StartUp.h"
+#include "fakes/LocalFileStore.h"
 #include "fakes/VirtualClock.h"
-#include "gui_app_for_tests.h"
+#include "fakes/VirtualTimers.h"
+#include "text_for_tests.h"
 
 namespace tikirama::windowtest {
 
@@ -118,17 +121,25 @@ class FakeHost : public MachineHost {
 // The program's folder of the build, where the theme bitmaps are drawn.
 inline GameSession TestSession() { return StartUpSession(TIKIRAMA_TEST_APP_DIR); }
 
-// The fakes a machine plays with.
+// The fakes a machine plays with, the built-in pictures and the front end's
+// text renderer.
 struct Fakes {
-  Fakes() { testing::EnsureGuiApplication(); }
   fakes::VirtualClock clock;
   LoggedSounds sounds{clock};
   RecordedMessages messages;
   std::unique_ptr<RandomSource> random = MakeSeededRandom(7);
-  Graphics graphics;
+  fakes::VirtualTimers timers;
+  fakes::LocalFileStore files;
+  Graphics graphics{art::BuiltInArt()};
 
   MachineServices Services() {
-    return {[this](GameSession&) -> SoundEffects& { return sounds; }, clock, messages, *random};
+    return {[this](GameSession&) -> SoundEffects& { return sounds; },
+            clock,
+            messages,
+            *random,
+            testing::FrontEndText(),
+            timers,
+            files};
   }
   // What the load left behind is not part of a test.
   void Forget() {

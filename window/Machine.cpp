@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "BannerFile.h"
 #include "Drawing.h"
 #include "KeyCodes.h"
 #include "ScreenStage.h"
@@ -29,15 +30,19 @@ Machine::Machine(GameSession session, Graphics& graphics, MachineHost& host, Mac
       host_(host),
       sounds_(services.sounds(session_)),
       messages_(services.messages),
-      screen_(ScreenWidth, ScreenHeight, QColor(0, 0, 255)),
+      text_(services.text),
+      screen_(ScreenWidth, ScreenHeight, Colour{0, 0, 255}),
       guard_(
           services.clock, [this] { host_.EndProgram(); }, [this](const std::string& what) { Failed(what); }),
-      reelPictures_(graphics),
+      reelPictures_(graphics, services.files),
       rules_(session_, SystemLayer{*this, sounds_, guard_.PlayClock(), services.messages, services.random,
                                    reelPictures_}),
       banner_(std::make_unique<Banner>(
-          session_, graphics, screen_, [this] { guard_.Run([this] { rules_.JackpotShow(); }); },
-          [this](QRect changed) { Present(changed); })) {}
+          session_, graphics, screen_,
+          BannerServices{services.text, services.timers, marks_,
+                         [](const GameSession& s) { return ReadBannerFile(BannerFilePath(s)); },
+                         [this] { guard_.Run([this] { rules_.JackpotShow(); }); },
+                         [this](Rect changed) { Present(changed); }})) {}
 
 void Machine::Load() {
   // The opening jackpot show is armed with the banner's timer below.
@@ -96,7 +101,7 @@ void Machine::Dispatch(MenuId id) {
       break;
     case MenuItem::BetAmount: rules_.SelectBetAmount(id.index); break;
     case MenuItem::DigitColor: ChooseDigitColor(id.index); break;
-    case MenuItem::Banner: ChooseBanner(id.index); break;
+    case MenuItem::Banner: banner_->SwitchChosen(id.index); break;
     case MenuItem::SpinSpeed: ChooseSpinSpeed(id.index); break;
     case MenuItem::SoundSwitch:
     case MenuItem::SoundGroup:
@@ -142,12 +147,6 @@ void Machine::ChooseSpinSpeed(int index) {
   marks_.SetChecked({MenuItem::SpinSpeed, index}, true);
 }
 
-void Machine::ChooseBanner(int index) {
-  if (index < 0 || index > 1) return;
-  banner_->mnuBanner_Click(index);
-  marks_.SetChecked({MenuItem::Banner, index}, true);
-}
-
 // A command stopped by an error the game did not expect: the player hears
 // of it, and a machine left busy by an unfinished play becomes ready again.
 void Machine::Failed(const std::string& what) {
@@ -164,8 +163,8 @@ void Machine::DrawBeacon() {
   CopyRect(screen_, BeaconAt.x, BeaconAt.y, lamp.Width(), lamp.Height(), lamp, 0, 0);
 }
 
-void Machine::Present(const QRect& changed) {
-  if (!changed.isEmpty()) host_.Present({changed.x(), changed.y(), changed.width(), changed.height()});
+void Machine::Present(Rect changed) {
+  if (!changed.Empty()) host_.Present(changed);
 }
 
 // Presentation: every drawing goes into the picture and the changed part is

@@ -6,6 +6,7 @@
 
 #include "Banner.h"
 #include "ClickAreas.h"
+#include "FileStore.h"
 #include "GameRules.h"
 #include "GameSession.h"
 #include "Geometry.h"
@@ -17,6 +18,8 @@
 #include "PlayGuard.h"
 #include "Presentation.h"
 #include "Surface.h"
+#include "TextRenderer.h"
+#include "Timer.h"
 
 namespace tikirama {
 
@@ -26,12 +29,16 @@ inline constexpr int ScreenHeight = 524;
 // The outside world the machine plays with; the start-up passes the front
 // end's implementations, the tests pass fakes. The sounds read the session's
 // sound switch as they play, so they are made for the machine's own session:
-// the machine calls `sounds` once, as it is made.
+// the machine calls `sounds` once, as it is made. `files` holds the theme
+// bitmaps.
 struct MachineServices {
   std::function<SoundEffects&(GameSession&)> sounds;
   Clock& clock;
   MessageBoxes& messages;
   RandomSource& random;
+  const TextRenderer& text;
+  TimerFactory& timers;
+  const FileStore& files;
 };
 
 // The menu commands that other parts of the program carry out. The machine
@@ -126,17 +133,17 @@ class Machine : public Presentation {
  private:
   void PlayFromArea(ClickArea area);
   void Dispatch(MenuId id);
-  void ChooseBanner(int index);
   void Failed(const std::string& what);
   void DrawBeacon();
-  void Present(const QRect& changed);
-  MachineView View() { return {screen_, graphics_, session_}; }
+  void Present(Rect changed);
+  MachineView View() { return {screen_, graphics_, session_, text_}; }
 
   GameSession session_;
   Graphics& graphics_;
   MachineHost& host_;
   SoundEffects& sounds_;
   MessageBoxes& messages_;
+  const TextRenderer& text_;
   Surface screen_;
   PlayGuard guard_;
   MenuBarMarks marks_;

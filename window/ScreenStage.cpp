@@ -9,10 +9,7 @@ void ScreenStage::Copy(int x, int y, int w, int h, const Surface& src, int sx, i
   changed_ = changed_.United({x, y, w, h});
 }
 
-void ScreenStage::DrawPayLine() {
-  const QRect line = tikirama::DrawPayLine(view_);
-  changed_ = changed_.United({line.x(), line.y(), line.width(), line.height()});
-}
+void ScreenStage::DrawPayLine() { changed_ = changed_.United(tikirama::DrawPayLine(view_)); }
 
 void ScreenStage::Present() {
   if (!changed_.Empty()) host_.Present(changed_);

@@ -10,6 +10,7 @@
 
 #include "About.h"
 #include "BannerTextCommand.h"
+#include "BuiltInArt.h"
 #include "Catalog.h"
 #include "DiskFileStore.h"
 #include "Graphics.h"
@@ -22,6 +23,8 @@
 #include "MusicPlayer.h"
 #include "QtClock.h"
 #include "QtMessageBoxes.h"
+#include "QtTextRenderer.h"
+#include "QtTimer.h"
 #include "RandomSource.h"
 #include "SavedGames.h"
 #include "SoundSystem.h"
@@ -34,9 +37,12 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Tikirama Slots"));
 
   GameSession session = StartUpSession(ProgramFolder(QCoreApplication::applicationDirPath().toStdString()));
-  Graphics graphics;  // the small digits start green
+  Graphics graphics(art::BuiltInArt());  // the small digits start green
   QtClock clock;
   QtMessageBoxes messages;
+  const QtTextRenderer text;
+  QtTimerFactory timers;
+  DiskFileStore files;
   const std::unique_ptr<RandomSource> random = MakeClockSeededRandom();
 
   // The music synthesizer is pulled by the sound output's thread, so it is
@@ -52,7 +58,7 @@ int main(int argc, char* argv[]) {
     return sound->Effects();
   };
 
-  MainWindow window(std::move(session), graphics, {makeSounds, clock, messages, *random});
+  MainWindow window(std::move(session), graphics, {makeSounds, clock, messages, *random, text, timers, files});
   mainWindow = &window;
   messages.SetOwner(&window);
   window.EndWaits = [&clock] { clock.MachineClosing(); };
@@ -85,8 +91,7 @@ int main(int argc, char* argv[]) {
   sound->SetMusicSource(&sequencer);
 
   MachineSavedGameMenus savedGameMenus(machine);
-  DiskFileStore saveFiles;
-  SavedGames savedGames(s, savedGameMenus, messages, saveFiles);
+  SavedGames savedGames(s, savedGameMenus, messages, files);
 
   machine.SetCommands({
       .loadSave = [&](int index) { mnuLoadSave_Click(savedGames, &window, index); },

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <utility>
 
+#include "QtPictures.h"
+
 namespace tikirama {
 
 namespace {
@@ -31,7 +33,7 @@ void MachineWidget::Show(Rect changed) {
 
 void MachineWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QImage& image = picture_.Image();
+  const QImage image = ImageOf(picture_.Pixels());
   const qreal ratio = devicePixelRatioF();
   if (ratio <= 1.0) {
     for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), image, r);

@@ -8,8 +8,9 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "Drawing.h"
+#include "GameFont.h"
 #include "QtKeys.h"
+#include "QtPictures.h"
 
 namespace tikirama {
 
@@ -46,7 +47,7 @@ MainWindow::MainWindow(GameSession session, Graphics& graphics, MachineServices 
   screen_ = new MachineWidget(machine_.Screen(), [this](Point at) { machine_.Click(at); }, this);
   setCentralWidget(screen_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  setWindowIcon(QIcon(QPixmap::fromImage(graphics.Icon.Image())));
+  setWindowIcon(QIcon(QPixmap::fromImage(ImageOf(graphics.Icon.Pixels()))));
   bonusCaption_ = MakeBonusCaption(screen_);
   menus_ = std::make_unique<QtMenuBar>(
       *menuBar(), machine_.Marks(), [this](MenuId id) { machine_.Choose(id); },
