@@ -6,20 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "QtClock.h"
+#include "test_application.h"
 
 namespace tikirama {
 namespace {
 
-QCoreApplication& App() {
-  static int argc = 1;
-  static char name[] = "startup-test";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication app(argc, argv);
-  return app;
-}
-
 TEST(QtClockTest, WaitsReachTheirTime) {
-  App();
+  testing::EventLoopApp();
   QtClock clock;
   const std::uint64_t due = clock.NowMs() + 30;
   clock.WaitUntil(due);
@@ -29,7 +22,7 @@ TEST(QtClockTest, WaitsReachTheirTime) {
 }
 
 TEST(QtClockTest, ClosingTheMachineEndsAPauseAndEveryLaterEventPoint) {
-  App();
+  testing::EventLoopApp();
   QtClock clock;
   QTimer::singleShot(20, [&clock] { clock.MachineClosing(); });
   // Without the close this pause would last a minute.

@@ -31,7 +31,8 @@ target_link_libraries(startup_test PRIVATE tikirama_window GTest::gtest_main)
 gtest_discover_tests(startup_test)
 
 add_executable(qt_clock_test ${CMAKE_CURRENT_SOURCE_DIR}/qt_clock_test.cpp)
-target_link_libraries(qt_clock_test PRIVATE tikirama_qt_app GTest::gtest_main)
+target_include_directories(qt_clock_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(qt_clock_test PRIVATE tikirama_qt_app Qt6::Widgets GTest::gtest_main)
 gtest_discover_tests(qt_clock_test)
 
 add_test(NAME e2e_play_test
