@@ -50,7 +50,7 @@ QPainterPath Stroked(const QPainterPath& centreLine, double width);
 // its word is set large and condensed, so that it stays readable at 32 pixels.
 void Ribbon(QPainter& painter, const Ink& ink, const QString& word, QColor cloth, QColor letters);
 
-// A burst of rays behind a special symbol.
+// A burst of rays behind a wild or bonus symbol.
 void Starburst(QPainter& painter, QPointF centre, double outer, double inner, int rays, QColor middle,
                QColor edge);
 
