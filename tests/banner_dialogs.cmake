@@ -19,5 +19,15 @@ foreach(test_name IN ITEMS banner_test banner_text_dialog_test about_box_test he
                        DISCOVERY_TIMEOUT 30)
 endforeach()
 target_link_libraries(banner_test PRIVATE ${tikirama_banner_code})
+# The dialogs' tests show the Qt dialogs and write through the disk.
+foreach(test_name IN ITEMS banner_text_dialog_test about_box_test help_test)
+  target_link_libraries(${test_name} PRIVATE tikirama_qt_dialogs tikirama_qt_files)
+endforeach()
 # The manual test reads the help file the build puts beside the program.
 target_compile_definitions(help_test PRIVATE TIKIRAMA_BIN_DIR="${TIKIRAMA_BIN_DIR}")
+
+# The dialogs' models run without Qt.
+add_executable(dialog_models_test ${CMAKE_CURRENT_LIST_DIR}/dialog_models_test.cpp)
+target_link_libraries(dialog_models_test PRIVATE tikirama_dialogs GTest::gtest_main)
+set_target_properties(dialog_models_test PROPERTIES AUTOMOC OFF)
+gtest_discover_tests(dialog_models_test)

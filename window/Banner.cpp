@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "BannerFile.h"
+#include "DiskFileStore.h"
 #include "Blanks.h"
 #include "Drawing.h"
 
@@ -155,7 +156,7 @@ void Banner::mnuBanner_Click(int Index) {
 }
 
 void Banner::LoadBannerText() {
-  if (auto text = ReadBannerFile(BannerFilePath(s_))) {
+  if (auto text = ReadBannerFile(DiskFileStore(), BannerFilePath(s_))) {
     s_.BannerText = std::move(*text);
   } else {
     s_.BannerText = "Welcome to " + TrimBlanks(s_.ThemeInfo.Name) + "!";
