@@ -128,6 +128,7 @@ TEST_F(HelpTest, OpeningTheManualAgainReusesTheWindowAtItsContents) {
   // The viewer is a window of the program's own, not of the main window.
   EXPECT_EQ(second->parentWidget(), nullptr);
   EXPECT_TRUE(second->isWindow());
+  EXPECT_FALSE(second->testAttribute(Qt::WA_QuitOnClose)) << "an open manual would keep the program running";
 }
 
 TEST_F(HelpTest, TheBuiltManualHasItsContentsAndTheThreePayoffTables) {

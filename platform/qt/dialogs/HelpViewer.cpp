@@ -22,6 +22,8 @@ QString FromUtf8(std::string_view text) {
 HelpViewer::HelpViewer(std::string path)
     : QWidget(nullptr, Qt::Window), browser_(new QTextBrowser(this)), path_(std::move(path)) {
   setObjectName(QStringLiteral("HelpViewer"));
+  // Closing the main window ends the program even while the manual is open.
+  setAttribute(Qt::WA_QuitOnClose, false);
   setWindowTitle(FromUtf8(ManualTitle));
   resize(620, 520);
   auto* layout = new QVBoxLayout(this);
