@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "BannerTextCommand.h"
+#include "BuiltInArt.h"
 #include "DiskFileStore.h"
 #include "Graphics.h"
 #include "HelpKey.h"
@@ -32,7 +33,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Tikirama Slots"));
 
   GameSession session = StartUpSession(ProgramFolder(QCoreApplication::applicationDirPath().toStdString()));
-  Graphics graphics;  // the small digits start green
+  Graphics graphics(art::BuiltInArt());  // the small digits start green
   QtClock clock;
   QtMessageBoxes messages;
   const std::unique_ptr<RandomSource> random = MakeClockSeededRandom();
@@ -50,7 +51,8 @@ int main(int argc, char* argv[]) {
     return sound->Effects();
   };
 
-  Slots window(std::move(session), graphics, {makeSounds, clock, messages, *random});
+  DiskFileStore files;
+  Slots window(std::move(session), graphics, {makeSounds, clock, messages, *random, files});
   mainWindow = &window;
   messages.SetOwner(&window);
   sound->FillSoundMenu(*window.SoundMenu());
@@ -62,7 +64,6 @@ int main(int argc, char* argv[]) {
   window.CloseDuringPlay = [&clock] { clock.MachineClosing(); };
 
   GameSession& s = window.Session();
-  DiskFileStore files;
   QtDialogs dialogs(&window);
   QtManualView manual;
   QObject::connect(&window, &Slots::BannerTextChosen, &window, [&] { ChangeBannerText(s, dialogs, files, messages); });

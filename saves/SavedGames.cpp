@@ -35,7 +35,14 @@ std::string SavedGames::SaveFilePath() const {
   return AppFile(s_, TrimBlanks(s_.ThemeInfo.ReelStem) + ".SAV");
 }
 
-std::string SavedGames::Quoted() const { return "\"" + SaveFilePath() + "\""; }
+// Built by appending: the mingw-w64 GCC 12 warns wrongly about an overlapping
+// copy in "\"" + path.
+std::string SavedGames::Quoted() const {
+  std::string quoted(1, '"');
+  quoted += SaveFilePath();
+  quoted += '"';
+  return quoted;
+}
 
 bool SavedGames::EnsureSaveFile() {
   if (files_.Exists(SaveFilePath())) return true;

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -136,10 +137,14 @@ TEST_F(HelpTest, TheBuiltManualHasItsContentsAndTheThreePayoffTables) {
   OpenManual(s, manual);
   const QString text = manual.Viewer()->Browser()->toPlainText();
   for (const char* part : {"Contents", "Tropical Tikirama", "Coral Reef", "Safari Beats", "Three Free Spins",
-                           "Spin 'til You Win!", "Borrow", "Saved games", "F1"}) {
+                           "Spin 'til You Win!", "Borrow", "Saved games", "F1", "The odds", "Music", "Stats"}) {
     EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part;
   }
   EXPECT_FALSE(text.contains(QStringLiteral("<h2>"))) << "the manual is shown as HTML, not as its source";
+  // The symbols' pictures lie beside the manual, where the viewer finds them.
+  const QVariant picture =
+      manual.Viewer()->Browser()->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("CORAL-5.PNG")));
+  EXPECT_EQ(QImage::fromData(picture.toByteArray()).size(), QSize(64, 64));
 }
 
 TEST_F(HelpTest, TheCatalogListsTheThreeGamesAndClosesWithEscape) {

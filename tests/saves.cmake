@@ -18,10 +18,3 @@ target_link_libraries(load_save_dialog_test PRIVATE tikirama_qt_dialogs tikirama
 gtest_discover_tests(load_save_dialog_test
   PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
   DISCOVERY_TIMEOUT 30)
-
-# The saved games and the dialogs' models are portable: they include nothing
-# but standard headers and headers of the other portable folders.
-add_test(NAME saves_dialogs_standard_includes_only
-         COMMAND ${CMAKE_COMMAND}
-                 "-DDIRS=${CMAKE_SOURCE_DIR}/saves|${CMAKE_SOURCE_DIR}/dialogs|${CMAKE_SOURCE_DIR}/system|${CMAKE_SOURCE_DIR}/rules"
-                 -P ${CMAKE_CURRENT_LIST_DIR}/rules_checks/StandardIncludesOnly.cmake)

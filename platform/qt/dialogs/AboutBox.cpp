@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "DialogFrame.h"
-#include "Drawing.h"
+#include "GameFont.h"
 
 namespace tikirama {
 

@@ -5,8 +5,8 @@
 #include <QPixmap>
 
 #include "DialogFrame.h"
-#include "Drawing.h"
 #include "FlatButton.h"
+#include "GameFont.h"
 
 namespace tikirama {
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "DialogFrame.h"
-#include "Drawing.h"
+#include "GameFont.h"
 #include "TileAddress.h"
 
 namespace tikirama {

@@ -12,7 +12,7 @@
 #include <QTextDocument>
 #include <functional>
 
-#include "Drawing.h"
+#include "GameFont.h"
 
 namespace tikirama {
 
