@@ -102,7 +102,7 @@ int main(int argc, char* argv[]) {
   const char* speeds[] = {"Very Fast", "Fast", "Medium", "Slow"};
   std::printf("%-10s %7s %9s %9s %12s %9s\n", "speed", "frames", "median", "p99", "CPU/spin", "CPU load");
   for (int speed = 0; speed < 4; ++speed) {
-    machine.ChooseSpinSpeed(speed);
+    machine.SelectSpinSpeed(speed);
     clock.lateMs.clear();
     double cpu = 0;
     double wall = 0;

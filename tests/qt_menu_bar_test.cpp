@@ -82,7 +82,7 @@ TEST(QtMenuBar, AnItemWhoseCommandKeepsItsMarkShowsItUnchanged) {
 
 TEST(QtMenuBar, MarksSetByTheMachineShowInTheMenus) {
   WindowRig rig;
-  rig.machine().ChooseDigitColor(6);  // as a loaded game does
+  rig.machine().SelectDigitColour(6);  // as a loaded game does
   EXPECT_TRUE(rig.window->Menus().Action({MenuItem::DigitColor, 6})->isChecked());
   EXPECT_FALSE(rig.window->Menus().Action({MenuItem::DigitColor, 2})->isChecked());
 }

@@ -40,7 +40,7 @@ Machine::Machine(GameSession session, Graphics& graphics, MachineHost& host, Mac
       banner_(std::make_unique<Banner>(
           session_, graphics, screen_,
           BannerServices{services.text, services.timers, marks_,
-                         [](const GameSession& s) { return ReadBannerFile(BannerFilePath(s)); },
+                         [&files = services.files](const GameSession& s) { return ReadBannerFile(files, BannerFilePath(s)); },
                          [this] { guard_.Run([this] { rules_.JackpotShow(); }); },
                          [this](Rect changed) { Present(changed); }})) {}
 
@@ -99,10 +99,10 @@ void Machine::Dispatch(MenuId id) {
     case MenuItem::LoadSave:
       if (commands_.loadSave) commands_.loadSave(id.index);
       break;
-    case MenuItem::BetAmount: rules_.SelectBetAmount(id.index); break;
-    case MenuItem::DigitColor: ChooseDigitColor(id.index); break;
+    case MenuItem::BetAmount: SelectBetAmount(id.index); break;
+    case MenuItem::DigitColor: SelectDigitColour(id.index); break;
     case MenuItem::Banner: banner_->SwitchChosen(id.index); break;
-    case MenuItem::SpinSpeed: ChooseSpinSpeed(id.index); break;
+    case MenuItem::SpinSpeed: SelectSpinSpeed(id.index); break;
     case MenuItem::SoundSwitch:
     case MenuItem::SoundGroup:
     case MenuItem::Music:
@@ -132,7 +132,7 @@ void Machine::Close() {
   if (abandoning) host_.StopWaiting();
 }
 
-void Machine::ChooseDigitColor(int index) {
+void Machine::SelectDigitColour(int index) {
   if (index < 0 || index >= static_cast<int>(DigitLabelColors.size())) return;
   const auto k = static_cast<std::size_t>(index);
   graphics_.Digits = graphics_.Image1[k];
@@ -141,7 +141,7 @@ void Machine::ChooseDigitColor(int index) {
   RepaintMachine();
 }
 
-void Machine::ChooseSpinSpeed(int index) {
+void Machine::SelectSpinSpeed(int index) {
   if (index < 0 || index >= static_cast<int>(FrameDelays.size())) return;
   session_.FrameDelay = FrameDelays[static_cast<std::size_t>(index)];
   marks_.SetChecked({MenuItem::SpinSpeed, index}, true);

@@ -17,6 +17,7 @@
 #include "MenuBarMarks.h"
 #include "PlayGuard.h"
 #include "Presentation.h"
+#include "SavedGameMenus.h"
 #include "Surface.h"
 #include "TextRenderer.h"
 #include "Timer.h"
@@ -29,8 +30,8 @@ inline constexpr int ScreenHeight = 524;
 // The outside world the machine plays with; the start-up passes the front
 // end's implementations, the tests pass fakes. The sounds read the session's
 // sound switch as they play, so they are made for the machine's own session:
-// the machine calls `sounds` once, as it is made. `files` holds the theme
-// bitmaps.
+// the machine calls `sounds` once, as it is made. `files` holds the game's
+// files beside the program: the theme bitmaps and the banner files.
 struct MachineServices {
   std::function<SoundEffects&(GameSession&)> sounds;
   Clock& clock;
@@ -63,7 +64,7 @@ struct MachineCommands {
 // present. A front end shows the picture through MachineHost and forwards
 // its events here; every event that may reach a waiting rule passes the one
 // play guard, so closing the machine in the middle of a play is safe.
-class Machine : public Presentation {
+class Machine : public Presentation, public SavedGameMenus {
  public:
   // `session` comes with the start-up defaults; `graphics` is the picture
   // holder and `host` the front end, which both outlive the machine.
@@ -93,9 +94,12 @@ class Machine : public Presentation {
   void Close();
   bool Closed() const { return guard_.Closed(); }
 
-  // The commands a loaded game replays as if the player had chosen them.
-  void ChooseDigitColor(int index);
-  void ChooseSpinSpeed(int index);
+  // The commands a loaded game replays as if the player had chosen them,
+  // and the reel rebuild that ends a load (SavedGameMenus).
+  void SelectBetAmount(int index) override { rules_.SelectBetAmount(index); }
+  void SelectDigitColour(int index) override;
+  void SelectSpinSpeed(int index) override;
+  void BuildReels() override { rules_.BuildReels(); }
 
   // Runs a command of another part of the program that may reach a waiting
   // rule, through the play guard.

@@ -8,20 +8,19 @@
 #include <memory>
 #include <optional>
 
-#include "About.h"
 #include "BannerTextCommand.h"
 #include "BuiltInArt.h"
-#include "Catalog.h"
 #include "DiskFileStore.h"
 #include "Graphics.h"
 #include "HelpKey.h"
+#include "HelpMenuCommands.h"
 #include "HelpViewer.h"
 #include "LoadSaveCommand.h"
-#include "MachineSavedGameMenus.h"
 #include "MainWindow.h"
 #include "MenuTable.h"
 #include "MusicPlayer.h"
 #include "QtClock.h"
+#include "QtDialogs.h"
 #include "QtMessageBoxes.h"
 #include "QtTextRenderer.h"
 #include "QtTimer.h"
@@ -90,20 +89,21 @@ int main(int argc, char* argv[]) {
   sound->SetMusicSwitch(&music);
   sound->SetMusicSource(&sequencer);
 
-  MachineSavedGameMenus savedGameMenus(machine);
-  SavedGames savedGames(s, savedGameMenus, messages, files);
+  QtDialogs dialogs(&window);
+  QtManualView manual;
+  SavedGames savedGames(s, machine, machine.Marks(), messages, files);
 
   machine.SetCommands({
-      .loadSave = [&](int index) { mnuLoadSave_Click(savedGames, &window, index); },
-      .bannerText = [&] { mnuBannerText_Click(s, &window, messages); },
-      .about = [&] { mnuAbout_Click(s, window.windowIcon(), &window); },
-      .manual = [&] { OpenManual(s, &window); },
-      .catalog = [&] { ShowCatalog(s, &window); },
+      .loadSave = [&](int index) { RunLoadSaveCommand(savedGames, dialogs, index); },
+      .bannerText = [&] { ChangeBannerText(s, dialogs, files, messages); },
+      .about = [&] { ShowAbout(s, dialogs); },
+      .manual = [&] { OpenManual(s, manual); },
+      .catalog = [&] { ShowCatalog(s, dialogs); },
       .sound = chooseSound,
       .closing = [&sound] { sound->Shutdown(); },
   });
 
-  HelpKey helpKey(s);
+  HelpKey helpKey(s, manual);
   application.installEventFilter(&helpKey);
 
   machine.ShowBeacon(0);
