@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+
+#include "SavedGames.h"
+#include "fakes/TemporaryFolder.h"
 
 #include "window_test_support.h"
 
@@ -113,6 +117,35 @@ TEST(Machine, EverySpinFrameIsPresentedAsItIsDrawn) {
   ASSERT_EQ(rig.host.presented.size(), 8u + 94u);
   EXPECT_EQ(rig.host.presented[0], (Rect{345, 128, 101, 85}));  // the first pull step
   EXPECT_EQ(rig.host.presented[8 + 20], (Rect{37, 83, 294, 132}));
+}
+
+// A save writes the bet amount, digit colour and spin speed the machine's
+// marks show; a load replays them on the machine as if chosen again.
+TEST(Machine, ASavedGameKeepsTheMachinesMarksAndALoadReplaysThem) {
+  fakes::TemporaryFolder folder;
+  for (const char* name : {"TROPICAL.BMP", "TROPICAB.BMP"}) {
+    std::filesystem::copy_file(std::filesystem::path(TIKIRAMA_TEST_APP_DIR) / name, folder.FilePath(name));
+  }
+  MachineRig rig(StartUpSession(folder.Path()));
+  Machine& m = rig.machine;
+  SavedGames games(m.Session(), m, m.Marks(), rig.messages, rig.files);
+  m.Choose({MenuItem::BetAmount, 0});
+  m.Choose({MenuItem::DigitColor, 4});
+  m.Choose({MenuItem::SpinSpeed, 3});
+  ASSERT_TRUE(games.EnsureSaveFile());
+  ASSERT_TRUE(games.SaveGame(0, "Marks"));
+  m.Choose({MenuItem::BetAmount, 2});
+  m.Choose({MenuItem::DigitColor, 2});
+  m.Choose({MenuItem::SpinSpeed, 1});
+
+  ASSERT_TRUE(games.LoadGame(0));
+  EXPECT_EQ(m.Marks().CheckedIndex(MenuItem::BetAmount), 0);
+  EXPECT_EQ(m.Marks().CheckedIndex(MenuItem::DigitColor), 4);
+  EXPECT_EQ(m.Marks().CheckedIndex(MenuItem::SpinSpeed), 3);
+  EXPECT_EQ(m.Session().CoinValue, 10);
+  EXPECT_EQ(m.Session().LabelColor, 10);
+  EXPECT_EQ(m.Session().FrameDelay, 60);
+  EXPECT_TRUE(rig.messages.titles.empty());
 }
 
 TEST(Machine, TellsWhetherItsWindowIsMinimized) {

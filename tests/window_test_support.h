@@ -150,7 +150,7 @@ struct Fakes {
 
 // A loaded machine over a fake front end, as the start-up leaves it.
 struct MachineRig : Fakes {
-  MachineRig() {
+  explicit MachineRig(GameSession session = TestSession()) : machine(std::move(session), graphics, host, Services()) {
     machine.Marks().Watch(&host);
     machine.Load();
     Forget();
@@ -159,7 +159,7 @@ struct MachineRig : Fakes {
     host.enabledChanges.clear();
   }
   FakeHost host;
-  Machine machine{TestSession(), graphics, host, Services()};
+  Machine machine;
 };
 
 }  // namespace tikirama::windowtest
