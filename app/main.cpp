@@ -4,19 +4,25 @@
 // commands of the other windows their handlers and runs the machine until
 // the player closes it.
 #include <QApplication>
+#include <iostream>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "About.h"
 #include "BannerTextCommand.h"
 #include "Catalog.h"
+#include "CommandLine.h"
 #include "Graphics.h"
 #include "HelpKey.h"
 #include "HelpViewer.h"
 #include "DiskFileStore.h"
 #include "LoadSaveCommand.h"
 #include "MusicPlayer.h"
+#include "SaveFolderStore.h"
 #include "SavedGames.h"
+#include "SessionFolders.h"
 #include "SlotsSavedGameMenus.h"
 #include "SynthSequencer.h"
 #include "QtClock.h"
@@ -28,10 +34,14 @@
 
 int main(int argc, char* argv[]) {
   using namespace tikirama;
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  if (const auto status = AnswerCommandLine(arguments, std::cout, std::cerr)) return *status;
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tikirama Slots"));
 
   GameSession session = StartUpSession(ProgramFolder(QCoreApplication::applicationDirPath().toStdString()));
+  const GameFolders folders = ProgramGameFolders();
+  PlaceGameFiles(session, folders);
   Graphics graphics;  // the small digits start green
   QtClock clock;
   QtMessageBoxes messages;
@@ -68,7 +78,8 @@ int main(int argc, char* argv[]) {
   QObject::connect(&window, &Slots::CatalogChosen, &window, [&] { ShowCatalog(s, &window); });
 
   SlotsSavedGameMenus savedGameMenus(window);
-  DiskFileStore saveFiles;
+  DiskFileStore diskFiles;
+  SaveFolderStore saveFiles(diskFiles, folders.saves);
   SavedGames savedGames(s, savedGameMenus, messages, saveFiles);
   QObject::connect(&window, &Slots::LoadSaveChosen, &window,
                    [&](int index) { mnuLoadSave_Click(savedGames, &window, index); });

@@ -24,7 +24,7 @@ GameFigures CurrentFigures(const GameSession& s) {
 }  // namespace
 
 std::string SavedGames::SaveFilePath() const {
-  return AppFile(s_, TrimBlanks(s_.ThemeInfo.ReelStem) + ".SAV");
+  return SaveFile(s_, TrimBlanks(s_.ThemeInfo.ReelStem) + ".SAV");
 }
 
 std::string SavedGames::Quoted() const { return "\"" + SaveFilePath() + "\""; }
