@@ -17,7 +17,7 @@ set_tests_properties(installed_game_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 
 find_program(TIKIRAMA_DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(TIKIRAMA_DESKTOP_FILE_VALIDATE)
   add_test(NAME desktop_entry_valid
-           COMMAND ${TIKIRAMA_DESKTOP_FILE_VALIDATE} ${PROJECT_SOURCE_DIR}/packaging/tikirama.desktop)
+           COMMAND ${TIKIRAMA_DESKTOP_FILE_VALIDATE} ${PROJECT_BINARY_DIR}/packaging/tikirama.desktop)
   # desktop-file-validate reports hints and warnings with status 0.
   set_tests_properties(desktop_entry_valid PROPERTIES FAIL_REGULAR_EXPRESSION "error|warning")
 endif()
