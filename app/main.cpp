@@ -12,6 +12,7 @@
 
 #include "About.h"
 #include "BannerTextCommand.h"
+#include "BuiltInArt.h"
 #include "Catalog.h"
 #include "CommandLine.h"
 #include "Graphics.h"
@@ -42,7 +43,7 @@ int main(int argc, char* argv[]) {
   GameSession session = StartUpSession(ProgramFolder(QCoreApplication::applicationDirPath().toStdString()));
   const GameFolders folders = ProgramGameFolders();
   PlaceGameFiles(session, folders);
-  Graphics graphics;  // the small digits start green
+  Graphics graphics(art::BuiltInArt());  // the small digits start green
   QtClock clock;
   QtMessageBoxes messages;
   const std::unique_ptr<RandomSource> random = MakeClockSeededRandom();

@@ -5,7 +5,7 @@
 #include "AboutTexts.h"
 #include "Blanks.h"
 #include "DialogFrame.h"
-#include "Drawing.h"
+#include "GameFont.h"
 
 namespace tikirama {
 

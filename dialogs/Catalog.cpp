@@ -11,7 +11,7 @@
 
 #include "Blanks.h"
 #include "DialogFrame.h"
-#include "Drawing.h"
+#include "GameFont.h"
 #include "ThemeInfo.h"
 #include "TileAddress.h"
 

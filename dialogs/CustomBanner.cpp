@@ -6,7 +6,7 @@
 #include "BannerFile.h"
 #include "Blanks.h"
 #include "DialogFrame.h"
-#include "Drawing.h"
+#include "GameFont.h"
 
 namespace tikirama {
 

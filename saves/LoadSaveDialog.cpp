@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "Blanks.h"
-#include "Drawing.h"
+#include "GameFont.h"
 
 namespace tikirama {
 

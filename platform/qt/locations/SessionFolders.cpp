@@ -3,20 +3,28 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "StartUp.h"
-
 namespace tikirama {
 
+namespace {
+
+// The session puts a "/" between folder and name, so the root folder is "".
+std::string SessionFolder(const std::filesystem::path& folder) {
+  std::string text = folder.string();
+  while (!text.empty() && text.back() == '/') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
 GameFolders ProgramGameFolders() {
-  const std::string programDir = ProgramFolder(QCoreApplication::applicationDirPath().toStdString());
-  return FindGameFolders(programDir.empty() ? "/" : programDir,
+  return FindGameFolders(QCoreApplication::applicationDirPath().toStdString(),
                          qEnvironmentVariable("XDG_DATA_HOME").toStdString(),
                          qEnvironmentVariable("HOME").toStdString());
 }
 
 void PlaceGameFiles(GameSession& s, const GameFolders& folders) {
-  s.AppDir = ProgramFolder(folders.data.string());
-  s.SaveDir = ProgramFolder(folders.saves.string());
+  s.AppDir = SessionFolder(folders.data);
+  s.SaveDir = SessionFolder(folders.saves);
   s.AboutText += "\r\n\r\nYour saved games are kept in " + folders.saves.string() + ".";
 }
 
