@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BannerFile.h"
 #include "DiskFileStore.h"
 #include "GameFolders.h"
 #include "SavedGames.h"
@@ -121,9 +122,11 @@ TEST_F(GameFoldersOnDisk, AReadOnlyPortableFolderSavesForTheUser) {
 TEST(PlaceGameFiles, SessionReadsDataAndSavesInTheirFoldersAndAboutNamesTheSaves) {
   GameSession s;
   s.AboutText = "About the game.";
+  s.ThemeInfo = ThemeTableRow(1);
   PlaceGameFiles(s, GameFolders{"/usr/share/tikirama", "/home/ann/.local/share/tikirama"});
   EXPECT_EQ(AppFile(s, "CORAL.BMP"), "/usr/share/tikirama/CORAL.BMP");
   EXPECT_EQ(SaveFile(s, "CORAL.SAV"), "/home/ann/.local/share/tikirama/CORAL.SAV");
+  EXPECT_EQ(BannerFilePath(s), "/home/ann/.local/share/tikirama/CORAL.BAN");
   EXPECT_EQ(s.AboutText,
             "About the game.\r\n\r\nYour saved games are kept in /home/ann/.local/share/tikirama.");
 }
@@ -179,7 +182,7 @@ TEST_F(SaveFolderStoreTest, AnInstalledGamesSaveFileLivesInTheUserFolderOnly) {
   testing::RecordingMessages messages;
   DiskFileStore disk;
   SaveFolderStore store(disk, User());
-  SavedGames games(s, menus, messages, store);
+  SavedGames games(s, menus, menus, messages, store);
   ASSERT_TRUE(games.EnsureSaveFile());
   EXPECT_EQ(fs::file_size(User() / "TROPICAL.SAV"), 5170u);
   EXPECT_TRUE(fs::is_empty(root_ / "share" / "tikirama"));

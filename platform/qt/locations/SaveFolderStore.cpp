@@ -14,6 +14,11 @@ std::variant<std::string, FileFailure> SaveFolderStore::ReadAll(const std::strin
   return files_.ReadAll(path);
 }
 
+std::variant<std::string, FileFailure> SaveFolderStore::ReadStart(const std::string& path,
+                                                                 std::size_t maxBytes) const {
+  return files_.ReadStart(path, maxBytes);
+}
+
 std::optional<FileFailure> SaveFolderStore::ReplaceAll(const std::string& path, std::string_view bytes) {
   if (std::filesystem::path(path).parent_path() == saveFolder_) {
     std::error_code failure;
