@@ -5,11 +5,15 @@
 // machine until the player closes it.
 #include <QApplication>
 #include <QMenu>
+#include <iostream>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "BannerTextCommand.h"
 #include "BuiltInArt.h"
+#include "CommandLine.h"
 #include "DiskFileStore.h"
 #include "Graphics.h"
 #include "HelpKey.h"
@@ -25,23 +29,32 @@
 #include "QtTextRenderer.h"
 #include "QtTimer.h"
 #include "RandomSource.h"
+#include "SaveFolderStore.h"
 #include "SavedGames.h"
+#include "SessionFolders.h"
 #include "SoundSystem.h"
 #include "StartUp.h"
 #include "SynthSequencer.h"
 
 int main(int argc, char* argv[]) {
   using namespace tikirama;
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  if (const auto status = AnswerCommandLine(arguments, std::cout, std::cerr)) return *status;
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tikirama Slots"));
 
   GameSession session = StartUpSession(ProgramFolder(QCoreApplication::applicationDirPath().toStdString()));
+  const GameFolders folders = ProgramGameFolders();
+  PlaceGameFiles(session, folders);
   Graphics graphics(art::BuiltInArt());  // the small digits start green
   QtClock clock;
   QtMessageBoxes messages;
   const QtTextRenderer text;
   QtTimerFactory timers;
-  DiskFileStore files;
+  // The saved games and banner texts; the user's data folder is made when
+  // the first of them is written.
+  DiskFileStore disk;
+  SaveFolderStore files(disk, folders.saves);
   const std::unique_ptr<RandomSource> random = MakeClockSeededRandom();
 
   // The music synthesizer is pulled by the sound output's thread, so it is
