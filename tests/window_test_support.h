@@ -133,7 +133,7 @@ struct Fakes {
   Graphics graphics{art::BuiltInArt()};
 
   MachineServices Services() {
-    return {[this](GameSession&) -> SoundEffects& { return sounds; },
+    return {[this](GameSession&, MenuMarks&) -> SoundEffects& { return sounds; },
             clock,
             messages,
             *random,

@@ -28,7 +28,7 @@ Machine::Machine(GameSession session, Graphics& graphics, MachineHost& host, Mac
     : session_(std::move(session)),
       graphics_(graphics),
       host_(host),
-      sounds_(services.sounds(session_)),
+      sounds_(services.sounds(session_, marks_)),
       messages_(services.messages),
       text_(services.text),
       screen_(ScreenWidth, ScreenHeight, Colour{0, 0, 255}),

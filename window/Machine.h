@@ -29,11 +29,12 @@ inline constexpr int ScreenHeight = 524;
 
 // The outside world the machine plays with; the start-up passes the front
 // end's implementations, the tests pass fakes. The sounds read the session's
-// sound switch as they play, so they are made for the machine's own session:
-// the machine calls `sounds` once, as it is made. `files` holds the game's
+// sound switch and the Sound menu's marks as they play, so they are made for
+// the machine's own session and marks: the machine calls `sounds` once, as it
+// is made. `files` holds the game's
 // files beside the program: the theme bitmaps and the banner files.
 struct MachineServices {
-  std::function<SoundEffects&(GameSession&)> sounds;
+  std::function<SoundEffects&(GameSession&, MenuMarks&)> sounds;
   Clock& clock;
   MessageBoxes& messages;
   RandomSource& random;
@@ -145,12 +146,12 @@ class Machine : public Presentation, public SavedGameMenus {
   GameSession session_;
   Graphics& graphics_;
   MachineHost& host_;
+  MenuBarMarks marks_;
   SoundEffects& sounds_;
   MessageBoxes& messages_;
   const TextRenderer& text_;
   Surface screen_;
   PlayGuard guard_;
-  MenuBarMarks marks_;
   GraphicsReelPictures reelPictures_;
   GameRules rules_;
   std::unique_ptr<Banner> banner_;

@@ -65,7 +65,7 @@ int main(int argc, char* argv[]) {
   // before its load; they ask the window whether it is minimized.
   MainWindow* mainWindow = nullptr;
   std::optional<SoundSystem> sound;
-  const auto makeSounds = [&](GameSession& machineSession) -> SoundEffects& {
+  const auto makeSounds = [&](GameSession& machineSession, MenuMarks&) -> SoundEffects& {
     sound.emplace(machineSession, *random, [&mainWindow] { return mainWindow && mainWindow->Minimized(); });
     return sound->Effects();
   };
