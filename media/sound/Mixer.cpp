@@ -26,13 +26,6 @@ std::chrono::microseconds SteadyNow() {
 
 Mixer::Mixer(Clock clock) : clock_(std::move(clock)) {}
 
-// The lead kept from the last block fades slowly, so that it follows an
-// output whose buffer has shrunk: by one frame in every LeadFading frames of
-// time.
-std::int64_t Mixer::FadedLead(std::chrono::microseconds now) const {
-  return lead_ - std::max<std::int64_t>(0, FramesIn(now - lastFill_)) / LeadFading;
-}
-
 void Mixer::SetOutput(SoundOutput* output) {
   const std::scoped_lock hold(lock_);
   output_ = output;
@@ -146,11 +139,14 @@ Pull Mixer::Fill(std::span<std::int16_t> interleaved) {
     at = until;
   }
   streamFrame_ += frames;
-  // The lead is kept at the largest one seen lately: a block taken early or
-  // late moves no request, and the requests keep their spacing.
-  const std::int64_t lead = streamFrame_ - FramesIn(now);
-  lead_ = anchored_ ? std::max(lead, FadedLead(now)) : lead;
-  lastFill_ = now;
+  // The lead is the largest one seen over the last few blocks: a block taken
+  // a little early or late moves no request, so the requests keep their
+  // spacing, while an output that has fallen behind for good (after a stall)
+  // is followed once the window has passed.
+  if (!anchored_) recentLeads_.clear();
+  recentLeads_.push_back({now, streamFrame_ - FramesIn(now)});
+  while (recentLeads_.front().first < now - LeadWindow) recentLeads_.pop_front();
+  lead_ = std::ranges::max(recentLeads_, {}, [](const auto& seen) { return seen.second; }).second;
   anchored_ = true;
 
   if (effectSounds || clip_ || !requests_.empty() || musicSounds) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <span>
+#include <utility>
 
 #include "SampleSource.h"
 #include "SoundClip.h"
@@ -73,10 +74,9 @@ class Mixer : public SoundStream {
     std::shared_ptr<const SoundClip> clip;  // nullptr for a stop
   };
 
-  static constexpr std::int64_t LeadFading = 64;
+  static constexpr std::chrono::microseconds LeadWindow{200'000};
 
   void Ask(std::shared_ptr<const SoundClip> clip);
-  std::int64_t FadedLead(std::chrono::microseconds now) const;
   void PlaceWaitingRequests();
   void MixClip(std::span<std::int16_t> frames);
   void Wake();
@@ -89,8 +89,10 @@ class Mixer : public SoundStream {
   std::deque<Request> requests_;  // in stream order; the placed ones first
   SampleSource* music_ = nullptr;
   std::int64_t streamFrame_ = 0;  // the first frame of the next block
-  std::chrono::microseconds lastFill_{0};
-  std::int64_t lead_ = 0;  // frames filled beyond the clock's now, at lastFill_
+  // The lead of each block taken lately: how many frames beyond the clock's
+  // now the stream had been filled.
+  std::deque<std::pair<std::chrono::microseconds, std::int64_t>> recentLeads_;
+  std::int64_t lead_ = 0;  // the largest of them
   bool anchored_ = false;  // lead_ tells where new requests go
   std::int64_t silentFrames_ = 0;
   bool idle_ = false;

@@ -1,6 +1,9 @@
 #include "FluidSynthesizer.h"
 
 #include <fluidsynth.h>
+#ifdef TIKIRAMA_WITH_OPENMP
+#include <omp.h>
+#endif
 
 #include "sound/SampleSource.h"
 
@@ -40,6 +43,11 @@ bool FluidSynthesizer::Open() {
   fluid_settings_setint(settings, "synth.threadsafe-api", 0);
   engine->synth.reset(new_fluid_synth(settings));
   if (!engine->synth) return false;
+#ifdef TIKIRAMA_WITH_OPENMP
+  // The samples are loaded on this thread alone: a small SoundFont loads in
+  // a moment, and no pool of idle workers stays behind.
+  omp_set_num_threads(1);
+#endif
   if (fluid_synth_sfload(engine->synth.get(), soundFont->c_str(), 1) == FLUID_FAILED) return false;
   engine_ = std::move(engine);
   return true;
