@@ -99,7 +99,10 @@ void QtSoundOutput::Close() {
   QMetaObject::invokeMethod(
       home_.get(),
       [this] {
-        for (auto* sink : home_->findChildren<QAudioSink*>()) sink->stop();
+        // Reset drops what the server still holds; a stop would wait until it
+        // had played, which on a sink with a long buffer keeps the program
+        // from ending for a second or two after its window has gone.
+        for (auto* sink : home_->findChildren<QAudioSink*>()) sink->reset();
         // Deleting one child may take others with it, so each is held by a
         // guarded pointer that notices.
         std::vector<QPointer<QObject>> children;
