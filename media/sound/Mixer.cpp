@@ -142,11 +142,16 @@ Pull Mixer::Fill(std::span<std::int16_t> interleaved) {
   // The lead is the largest one seen over the last few blocks: a block taken
   // a little early or late moves no request, so the requests keep their
   // spacing, while an output that has fallen behind for good (after a stall)
-  // is followed once the window has passed.
+  // is followed once the window has passed: at once in silence, and while
+  // sounds play only a quarter as fast as time goes, so that quick sounds
+  // never run into one another.
   if (!anchored_) recentLeads_.clear();
   recentLeads_.push_back({now, streamFrame_ - FramesIn(now)});
   while (recentLeads_.front().first < now - LeadWindow) recentLeads_.pop_front();
-  lead_ = std::ranges::max(recentLeads_, {}, [](const auto& seen) { return seen.second; }).second;
+  const std::int64_t latest = std::ranges::max(recentLeads_, {}, [](const auto& seen) { return seen.second; }).second;
+  if (!anchored_ || !effectSounds || latest >= lead_) lead_ = latest;
+  else lead_ = std::max(latest, lead_ - FramesIn(now - lastFill_) / 4);
+  lastFill_ = now;
   anchored_ = true;
 
   if (effectSounds || clip_ || !requests_.empty() || musicSounds) {

@@ -92,7 +92,8 @@ class Mixer : public SoundStream {
   // The lead of each block taken lately: how many frames beyond the clock's
   // now the stream had been filled.
   std::deque<std::pair<std::chrono::microseconds, std::int64_t>> recentLeads_;
-  std::int64_t lead_ = 0;  // the largest of them
+  std::int64_t lead_ = 0;  // the largest of them, or on its way down to it
+  std::chrono::microseconds lastFill_{0};
   bool anchored_ = false;  // lead_ tells where new requests go
   std::int64_t silentFrames_ = 0;
   bool idle_ = false;
