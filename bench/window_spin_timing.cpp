@@ -89,8 +89,8 @@ int main(int argc, char* argv[]) {
   // The real sounds into a silent output that takes the mix at the rate of a
   // device, so the spin's CPU time includes mixing its sounds.
   std::optional<SoundSystem> sound;
-  const auto makeSounds = [&](GameSession& s, MenuMarks&) -> SoundEffects& {
-    sound.emplace(s, *random, [] { return false; }, OutputChoice::Silent);
+  const auto makeSounds = [&](GameSession& s, MenuMarks& marks) -> SoundEffects& {
+    sound.emplace(s, *random, [] { return false; }, marks, nullptr);
     return sound->Effects();
   };
   MainWindow window(StartUpSession(ProgramFolder(QCoreApplication::applicationDirPath().toStdString())), graphics,

@@ -10,15 +10,14 @@
 set(TIKIRAMA_CORE_FOLDERS
   system
   rules
+  media
+  media/sound
+  media/music
   sim
   saves
   dialogs
+  window
 )
-# To add as each becomes free of Qt:
-#   media
-#   media/sound
-#   media/music
-#   window
 
 # Configures the core folders, in the order listed. A macro, so the folders
 # see and set the top-level variables as if added from there.

@@ -150,7 +150,9 @@ void Machine::SelectSpinSpeed(int index) {
 // A command stopped by an error the game did not expect: the player hears
 // of it, and a machine left busy by an unfinished play becomes ready again.
 void Machine::Failed(const std::string& what) {
-  messages_.Warn("Play Stopped", "The play was stopped by an error: " + what);
+  std::string text = "The play was stopped by an error: ";
+  text += what;
+  messages_.Warn("Play Stopped", text);
   if (guard_.Running() || session_.Ready == 1) return;
   rules_.SetBusy(MachineState::Ready);
   RestartBanner();

@@ -168,7 +168,13 @@ std::optional<MenuId> TopMenuOf(MenuId id) {
 
 std::string MenuIdName(MenuId id) {
   std::string name(ItemName(id.item));
-  if (InARow(id.item)) name += "(" + std::to_string(id.index) + ")";
+  // Appended piece by piece: the mingw-w64 GCC 12 warns wrongly about an
+  // overlapping copy in "(" + text.
+  if (InARow(id.item)) {
+    name += '(';
+    name += std::to_string(id.index);
+    name += ')';
+  }
   return name;
 }
 

@@ -30,7 +30,7 @@ WaveReadResult ReadWaveFile(std::string_view path) {
 
 }  // namespace
 
-SoundChannel::SoundChannel(MixingDevice& mixer, SoundWait& wait)
+SoundChannel::SoundChannel(Mixer& mixer, SoundWait& wait)
     : mixer_(mixer), wait_(wait), defaultSound_(std::make_shared<const SoundClip>(DefaultSound())) {}
 
 std::shared_ptr<const SoundClip> SoundChannel::DecodeImage(std::string_view image) {

@@ -4,7 +4,6 @@
 // hands the menu commands of the other windows their handlers and runs the
 // machine until the player closes it.
 #include <QApplication>
-#include <QMenu>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -15,26 +14,28 @@
 #include "BuiltInArt.h"
 #include "CommandLine.h"
 #include "DiskFileStore.h"
+#include "FluidSynthesizer.h"
 #include "Graphics.h"
 #include "HelpKey.h"
 #include "HelpMenuCommands.h"
 #include "HelpViewer.h"
 #include "LoadSaveCommand.h"
 #include "MainWindow.h"
-#include "MenuTable.h"
 #include "MusicPlayer.h"
 #include "QtClock.h"
 #include "QtDialogs.h"
 #include "QtMessageBoxes.h"
+#include "QtSoundOutput.h"
 #include "QtTextRenderer.h"
 #include "QtTimer.h"
+#include "QtTimers.h"
 #include "RandomSource.h"
+#include "SampledSequencer.h"
 #include "SaveFolderStore.h"
 #include "SavedGames.h"
 #include "SessionFolders.h"
 #include "SoundSystem.h"
 #include "StartUp.h"
-#include "SynthSequencer.h"
 
 int main(int argc, char* argv[]) {
   using namespace tikirama;
@@ -59,14 +60,18 @@ int main(int argc, char* argv[]) {
 
   // The music synthesizer is pulled by the sound output's thread, so it is
   // made before the sounds and outlives them.
-  SynthSequencer sequencer;
+  FluidSynthesizer synthesizer;
+  SampledSequencer sequencer(synthesizer);
+  QtTimers musicTimers;
 
-  // The sounds are made for the machine's session as the machine is made,
-  // before its load; they ask the window whether it is minimized.
+  // The sounds are made for the machine's session and menu marks as the
+  // machine is made, before its load; they ask the window whether it is
+  // minimized.
   MainWindow* mainWindow = nullptr;
   std::optional<SoundSystem> sound;
-  const auto makeSounds = [&](GameSession& machineSession, MenuMarks&) -> SoundEffects& {
-    sound.emplace(machineSession, *random, [&mainWindow] { return mainWindow && mainWindow->Minimized(); });
+  const auto makeSounds = [&](GameSession& machineSession, MenuMarks& marks) -> SoundEffects& {
+    sound.emplace(machineSession, *random, [&mainWindow] { return mainWindow && mainWindow->Minimized(); }, marks,
+                  std::make_unique<QtSoundOutput>());
     return sound->Effects();
   };
 
@@ -77,28 +82,7 @@ int main(int argc, char* argv[]) {
   Machine& machine = window.TheMachine();
   GameSession& s = machine.Session();
 
-  // The Sound submenu's items act through the sound code's own menu, kept
-  // out of sight; the machine's marks follow it.
-  QMenu soundItems;
-  sound->FillSoundMenu(soundItems);
-  const auto soundItem = [&soundItems](MenuId id) {
-    const QString name = id.item == MenuItem::SoundSwitch ? QStringLiteral("mnuSound(%1)").arg(id.index)
-                         : id.item == MenuItem::SoundGroup ? QStringLiteral("mnuSounds(%1)").arg(id.index)
-                                                           : QStringLiteral("mnuMusic");
-    return soundItems.findChild<QAction*>(name);
-  };
-  const auto chooseSound = [&](MenuId chosen) {
-    if (QAction* item = soundItem(chosen)) item->trigger();
-    for (const MenuEntry& e : MenuTable()) {
-      const MenuItem group = e.id.item;
-      if (e.kind != EntryKind::Item ||
-          (group != MenuItem::SoundSwitch && group != MenuItem::SoundGroup && group != MenuItem::Music))
-        continue;
-      if (QAction* item = soundItem(e.id)) machine.Marks().SetChecked(e.id, item->isChecked());
-    }
-  };
-
-  MusicPlayer music(s, sequencer, messages);
+  MusicPlayer music(s, sequencer, messages, musicTimers);
   sound->SetMusicSwitch(&music);
   sound->SetMusicSource(&sequencer);
 
@@ -112,7 +96,7 @@ int main(int argc, char* argv[]) {
       .about = [&] { ShowAbout(s, dialogs); },
       .manual = [&] { OpenManual(s, manual); },
       .catalog = [&] { ShowCatalog(s, dialogs); },
-      .sound = chooseSound,
+      .sound = [&sound](MenuId id) { sound->Menu().Choose(id); },
       .closing = [&sound] { sound->Shutdown(); },
   });
 
