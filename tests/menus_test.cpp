@@ -6,6 +6,7 @@
 #include <set>
 
 #include "MenuTable.h"
+#include "SoundMenu.h"
 #include "window_test_support.h"
 
 namespace tikirama {
@@ -322,6 +323,21 @@ TEST(MainMenus, OtherCommandsReachTheirOwners) {
   }
   EXPECT_EQ(ran, (std::vector<std::string>{"loadSave 0", "loadSave 1", "bannerText", "about", "manual", "catalog",
                                            "sound SoundSwitch(1)", "sound SoundGroup(4)", "sound Music"}));
+}
+
+// The Sound submenu's model keeps its marks in the machine's menu bar, so
+// the front end shows what the sounds obey.
+TEST(MainMenus, SoundItemsKeepTheirMarksInTheMachinesMenuBar) {
+  MachineRig rig;
+  SoundMenu sound(rig.machine.Session(), rig.machine.Marks());
+  rig.machine.Commands().sound = [&](MenuId id) { sound.Choose(id); };
+  rig.machine.Choose({MenuItem::SoundGroup, 2});
+  EXPECT_FALSE(sound.IsChecked(SoundItem::Win));
+  EXPECT_FALSE(rig.machine.Marks().Checked({MenuItem::SoundGroup, 2}));
+  EXPECT_TRUE(sound.IsChecked(SoundItem::Lose));
+  rig.machine.Choose({MenuItem::SoundSwitch, 1});
+  EXPECT_EQ(rig.machine.Session().SoundOn, 0);
+  EXPECT_EQ(rig.machine.Marks().CheckedIndex(MenuItem::SoundSwitch), 1);
 }
 
 // Quit ends the machine the way the close box does: the music and sounds

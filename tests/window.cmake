@@ -18,6 +18,7 @@ foreach(test_name IN ITEMS machine_test menus_test input_test close_during_play_
   tikirama_window_test(${test_name} tikirama_window)
 endforeach()
 target_link_libraries(machine_test PRIVATE tikirama_saves)
+target_link_libraries(menus_test PRIVATE tikirama_sound)
 
 # The spin animation, with the machine for its window side.
 tikirama_window_test(spin_animation_test tikirama_window)
