@@ -33,6 +33,14 @@ MachineFrontEnd::MachineFrontEnd(HINSTANCE instance) : screen_(MachineWidth, Mac
   timers_ = std::make_unique<WindowTimers>(window_->Handle());
   warnings_.SetOwner(window_->Handle());
   window_->SetCaption("Tropical Tikirama 95");
+  banner_ = timers_->MakeTimer([this] {
+    ++bannerStep_;
+    for (int y = 222; y < 242; ++y) {
+      for (int x = 42; x < 322; ++x) screen_.Set(x, y, ((x + bannerStep_) / 10) % 2 ? White : Black);
+    }
+    window_->Present({42, 222, 280, 20});
+  });
+  banner_->Start(80);
 }
 
 MachineFrontEnd::~MachineFrontEnd() = default;
@@ -50,6 +58,7 @@ int MachineFrontEnd::Run(int showCommand) {
 template <typename Input>
 void MachineFrontEnd::Play(Input input) {
   FineTimerResolution fine;
+  banner_->Stop();
   ++playsRunning_;
   try {
     input();
@@ -58,6 +67,7 @@ void MachineFrontEnd::Play(Input input) {
   }
   --playsRunning_;
   if (playsRunning_ == 0 && closeAfterPlay_) window_->Close();
+  else if (playsRunning_ == 0) banner_->Start(80);
 }
 
 void MachineFrontEnd::Pressed(Point) {}

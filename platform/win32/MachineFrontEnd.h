@@ -51,6 +51,8 @@ class MachineFrontEnd : public WindowEvents {
   int playsRunning_ = 0;
   bool closeAfterPlay_ = false;
   int coins_ = 0;
+  std::unique_ptr<tikirama::Timer> banner_;
+  int bannerStep_ = 0;
 };
 
 }  // namespace tikirama::win32
