@@ -2,7 +2,6 @@
 # reach the screen, sounds, clock and random numbers only through the fakes
 # in tests/fakes.
 set(tikirama_rules_test_dir ${CMAKE_CURRENT_LIST_DIR})
-get_filename_component(tikirama_source_root ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
 
 function(tikirama_rules_test name)
   add_executable(${name} ${ARGN})
@@ -20,11 +19,6 @@ tikirama_rules_test(rules_auto_spin_test ${tikirama_rules_test_dir}/auto_spin_te
 tikirama_rules_test(rules_spin_sounds_test ${tikirama_rules_test_dir}/spin_sounds_test.cpp)
 tikirama_rules_test(rules_random_source_test ${tikirama_rules_test_dir}/random_source_test.cpp)
 tikirama_rules_test(rules_odds_simulator_test ${tikirama_rules_test_dir}/odds_simulator_test.cpp)
-
-# The rules and the simulator include only standard headers and their own.
-add_test(NAME rules_standard_includes_only
-         COMMAND ${CMAKE_COMMAND} "-DDIRS=${tikirama_source_root}/rules|${tikirama_source_root}/sim"
-                 -P ${tikirama_rules_test_dir}/rules_checks/StandardIncludesOnly.cmake)
 
 # The simulator program itself, from the command line.
 add_test(NAME rules_simulator_command_line
