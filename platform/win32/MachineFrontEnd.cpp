@@ -41,6 +41,14 @@ MachineFrontEnd::MachineFrontEnd(HINSTANCE instance) : screen_(MachineWidth, Mac
     window_->Present({42, 222, 280, 20});
   });
   banner_->Start(80);
+  sound_ = std::make_unique<WaveOutput>(44100, [this](std::span<std::int16_t> frames) {
+    for (std::size_t i = 0; i < frames.size(); i += 2) {
+      const int left = toneLeft_.load();
+      const std::int16_t sample = left > 0 && (left / 50) % 2 ? 12000 : (left > 0 ? -12000 : 0);
+      if (left > 0) toneLeft_ = left - 1;
+      frames[i] = frames[i + 1] = sample;
+    }
+  });
 }
 
 MachineFrontEnd::~MachineFrontEnd() = default;
@@ -76,6 +84,7 @@ void MachineFrontEnd::Released(Point machine) {
   Play([&] {
     if (Rect{64, 0, 273, 49}.Contains(machine)) {
       ++coins_;
+      toneLeft_ = 8820;
       FillBox(screen_, {89, 52, 116, 21}, Colour{static_cast<std::uint8_t>(coins_ * 70), 255, 0});
       window_->Present({89, 52, 116, 21});
     }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <memory>
 
 #include "MainWindow.h"
@@ -9,6 +10,7 @@
 #include "MessageLoopClock.h"
 #include "PixelBuffer.h"
 #include "WarningBoxes.h"
+#include "WaveOutput.h"
 #include "WindowTimers.h"
 #include "WindowsFileStore.h"
 
@@ -53,6 +55,8 @@ class MachineFrontEnd : public WindowEvents {
   int coins_ = 0;
   std::unique_ptr<tikirama::Timer> banner_;
   int bannerStep_ = 0;
+  std::atomic<int> toneLeft_{0};
+  std::unique_ptr<WaveOutput> sound_;
 };
 
 }  // namespace tikirama::win32

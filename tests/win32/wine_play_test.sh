@@ -2,7 +2,8 @@
 # One play of the Windows program under wine, as a player makes it, on a
 # virtual X display of its own and in a wine prefix of its own: the window
 # must come up with the game's caption, three coins by mouse must spin the
-# reels, and the credits and the reels must change.
+# reels, and the credits and the reels must change. Where a PulseAudio server
+# of its own can be started, the coin's sound must arrive at it.
 #
 # Usage: wine_play_test.sh PROGRAM_FOLDER
 # Exit status 77 (skipped) only when wine is not installed.
@@ -19,9 +20,13 @@ work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 xvfb_pid=""
 game_pid=""
+pulse_pid=""
+recorder_pid=""
 cleanup() {
   [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
+  [[ -n $recorder_pid ]] && kill "$recorder_pid" 2>/dev/null || true
+  [[ -n $pulse_pid ]] && kill "$pulse_pid" 2>/dev/null || true
   [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
@@ -33,6 +38,29 @@ cp -r "$program_folder" "$work/game"
 
 source "$(dirname "$0")/../machine_screen_steps.sh"
 start_display 161 230
+
+# A sound server of the test's own, playing into a null sink whose monitor
+# can be recorded; wine's sound driver finds it through PULSE_SERVER.
+pulse=""
+if command -v pulseaudio >/dev/null && command -v parecord >/dev/null && command -v sox >/dev/null; then
+  mkdir -p "$work/pulse"
+  HOME=$work/pulse XDG_RUNTIME_DIR=$work/pulse pulseaudio --daemonize=no -n --exit-idle-time=-1 \
+    --disallow-exit --use-pid-file=no --system=false \
+    "--load=module-native-protocol-unix auth-anonymous=1 socket=$work/pulse/native" \
+    "--load=module-null-sink sink_name=nullsink" --load=module-always-sink >"$work/pulse/server.log" 2>&1 &
+  pulse_pid=$!
+  for _ in $(seq 50); do
+    if PULSE_SERVER=unix:$work/pulse/native pactl info >/dev/null 2>&1; then pulse=unix:$work/pulse/native; break; fi
+    sleep 0.1
+  done
+fi
+if [[ -n $pulse ]]; then
+  export PULSE_SERVER=$pulse
+else
+  echo "no PulseAudio server could be started: the coin's sound is not checked"
+  [[ -n $pulse_pid ]] && kill "$pulse_pid" 2>/dev/null || true
+  pulse_pid=""
+fi
 
 # A new prefix takes its time once; the game's start is measured after it.
 wineboot -i >/dev/null 2>&1
@@ -61,8 +89,25 @@ settle
 cp "$work/now-credits.png" "$work/start-credits.png"
 cp "$work/now-reels.png" "$work/start-reels.png"
 
-# Three coins by mouse on the jackpot display: the third one pulls the handle.
-for _ in 1 2 3; do
+# One coin by mouse on the jackpot display, listened for; two more pull the
+# handle.
+if [[ -n $pulse ]]; then
+  parecord --device=nullsink.monitor --latency-msec=20 --file-format=wav "$work/coin.wav" &
+  recorder_pid=$!
+  sleep 0.5
+fi
+xdotool mousemove $((cx + 200)) $((cy + 20)) click 1
+sleep 1
+if [[ -n $pulse ]]; then
+  kill "$recorder_pid"
+  wait "$recorder_pid" 2>/dev/null || true
+  recorder_pid=""
+  loudest=$(sox "$work/coin.wav" -n stat 2>&1 | sed -n 's/^Maximum amplitude: *//p')
+  echo "loudest sample after the coin: $loudest"
+  awk -v peak="${loudest:-0}" 'BEGIN { exit !(peak > 0.05) }' || { echo "the coin's sound did not arrive"; exit 1; }
+fi
+sleep 0.3
+for _ in 2 3; do
   xdotool mousemove $((cx + 200)) $((cy + 20)) click 1
   sleep 0.3
 done
