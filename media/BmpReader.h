@@ -1,18 +1,19 @@
 #pragma once
 
-#include <QByteArray>
-#include <QImage>
 #include <string>
+#include <string_view>
 #include <variant>
+
+#include "PixelBuffer.h"
 
 namespace tikirama {
 
 // Reads a Windows bitmap held in memory: the picture, or a sentence saying
 // what is wrong with the file. The file's structure is checked first, so a
-// file cut short is refused rather than read past its end; the common forms
-// are then decoded by Qt, and 16-bit pictures, whose colour channels Qt
-// widens by a plain shift (full red becoming 248), by this reader, so that
-// every channel spans 0 to 255.
-std::variant<QImage, std::string> ReadBmp(const QByteArray& file);
+// file cut short is refused rather than read past its end. Every form a paint
+// program writes is read: 1, 4 and 8 bits with a colour table (the last two
+// also run-length coded), 16 and 32 bits with or without colour masks, and
+// 24 bits; each colour channel is widened to span 0 to 255.
+std::variant<PixelBuffer, std::string> ReadBmp(std::string_view file);
 
 }  // namespace tikirama

@@ -1,33 +1,13 @@
 #include "Drawing.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QFontMetrics>
-#include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 
 #include "BmpReader.h"
+#include "Geometry.h"
 #include "Palette.h"
 
 namespace tikirama {
-
-namespace {
-QString ToQString(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-}  // namespace
-
-QFont GameFont(const FontSpec& spec) {
-  QFont font(QString::fromLatin1(GameTypeface));
-  font.setStyleHint(QFont::SansSerif);
-  // Points become pixels at the 96 dots per inch of every surface, rounded to
-  // whole pixels as a Windows font of that size is (10 points are 13 pixels).
-  font.setPointSizeF(spec.points);
-  font.setBold(spec.weight == Weight::Bold);
-  font.setItalic(spec.slant == Slant::Italic);
-  font.setHintingPreference(QFont::PreferFullHinting);
-  return font;
-}
 
 void CopyRect(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy) {
   // Clip against the source picture.
@@ -42,56 +22,59 @@ void CopyRect(Surface& dst, int x, int y, int w, int h, const Surface& src, int 
   h = std::min(h, dst.Height() - y);
   if (w <= 0 || h <= 0) return;
 
-  const QImage& from = src.Image();
-  QImage& to = dst.Image();
+  const PixelBuffer& from = src.Pixels();
+  PixelBuffer& to = dst.Pixels();
   for (int row = 0; row < h; ++row) {
-    const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(sy + row)) + sx;
-    auto* out = reinterpret_cast<QRgb*>(to.scanLine(y + row)) + x;
-    std::copy(in, in + w, out);
+    const std::uint32_t* in = from.Row(sy + row) + sx;
+    std::copy(in, in + w, to.Row(y + row) + x);
   }
 }
 
-void PrintText(Surface& dst, int x, int y, QColor colour, std::string_view utf8) {
-  QPainter painter(&dst.Image());
-  const QFont font = GameFont(dst.Font());
-  painter.setFont(font);
-  painter.setPen(colour);
-  const QFontMetrics metrics(font, &dst.Image());
-  painter.drawText(x, y + metrics.ascent(), ToQString(utf8));
+void PrintText(Surface& dst, const TextRenderer& text, int x, int y, Colour colour, std::string_view utf8) {
+  text.Draw(dst.Pixels(), x, y, colour, dst.Font(), utf8);
 }
 
-void PrintText(Surface& dst, int x, int y, int paletteIndex, std::string_view utf8) {
-  PrintText(dst, x, y, PaletteColor(paletteIndex), utf8);
+void PrintText(Surface& dst, const TextRenderer& text, int x, int y, int paletteIndex, std::string_view utf8) {
+  PrintText(dst, text, x, y, PaletteColor(paletteIndex), utf8);
 }
 
-int TextWidth(const Surface& dst, std::string_view utf8) {
-  const QFontMetrics metrics(GameFont(dst.Font()), &dst.Image());
-  return metrics.horizontalAdvance(ToQString(utf8));
+int TextWidth(const Surface& dst, const TextRenderer& text, std::string_view utf8) {
+  return text.Width(dst.Font(), utf8);
 }
 
-void DrawLine(Surface& dst, int x1, int y1, int x2, int y2, QColor colour) {
-  QPainter painter(&dst.Image());
-  painter.setPen(QPen(colour, 0));  // cosmetic one-pixel pen
-  painter.drawLine(x1, y1, x2, y2);
+void DrawLine(Surface& dst, int x1, int y1, int x2, int y2, Colour colour) {
+  // Bresenham's walk from one end to the other; the game draws only level
+  // and upright lines, where it is exact.
+  PixelBuffer& pixels = dst.Pixels();
+  const int dx = std::abs(x2 - x1);
+  const int dy = -std::abs(y2 - y1);
+  const int stepX = x1 < x2 ? 1 : -1;
+  const int stepY = y1 < y2 ? 1 : -1;
+  int error = dx + dy;
+  for (int x = x1, y = y1;;) {
+    if (x >= 0 && y >= 0 && x < pixels.Width() && y < pixels.Height()) pixels.Set(x, y, colour);
+    if (x == x2 && y == y2) break;
+    const int twice = 2 * error;
+    if (twice >= dy) { error += dy; x += stepX; }
+    if (twice <= dx) { error += dx; y += stepY; }
+  }
 }
 
-void FillBox(Surface& dst, int x1, int y1, int x2, int y2, QColor colour) {
-  const int left = std::min(x1, x2);
-  const int top = std::min(y1, y2);
-  QPainter painter(&dst.Image());
-  painter.fillRect(left, top, std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1, colour);
+void FillBox(Surface& dst, int x1, int y1, int x2, int y2, Colour colour) {
+  PixelBuffer& pixels = dst.Pixels();
+  const Rect box = Rect::FromCorners(x1, y1, x2, y2).Intersected({0, 0, pixels.Width(), pixels.Height()});
+  for (int y = box.y; y < box.Bottom(); ++y) {
+    std::fill(pixels.Row(y) + box.x, pixels.Row(y) + box.Right(), colour.Pixel());
+  }
 }
 
-std::optional<std::string> LoadBitmap(Surface& dst, const std::string& path) {
-  const QString name = QString::fromStdString(path);
-  const QFileInfo info(name);
-  if (!info.exists()) return std::string("the file does not exist");
-  if (!info.isFile()) return std::string("it is not a file");
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) return "it cannot be read (" + file.errorString().toStdString() + ")";
-  auto picture = ReadBmp(file.readAll());
+std::optional<std::string> LoadBitmap(Surface& dst, const FileStore& files, const std::string& path) {
+  if (!files.Exists(path)) return std::string("the file does not exist");
+  auto bytes = files.ReadAll(path);
+  if (const auto* failure = std::get_if<FileFailure>(&bytes)) return "it cannot be read (" + failure->Reason + ")";
+  auto picture = ReadBmp(std::get<std::string>(bytes));
   if (const auto* problem = std::get_if<std::string>(&picture)) return *problem;
-  dst.SetPicture(std::get<QImage>(picture));
+  dst.SetPicture(std::move(std::get<PixelBuffer>(picture)));
   return std::nullopt;
 }
 

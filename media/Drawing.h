@@ -1,21 +1,15 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "Colour.h"
+#include "FileStore.h"
 #include "Surface.h"
+#include "TextRenderer.h"
 
 namespace tikirama {
-
-// The typeface used wherever the game prints text.
-inline constexpr const char* GameTypeface = "Liberation Sans";
-
-// The Qt font for a font state: the game's typeface at the given points
-// (pixels are computed at 96 dots per inch).
-QFont GameFont(const FontSpec& spec);
 
 // Rectangle copy: the w x h rectangle of `src` at (sx, sy) goes to (x, y) of
 // `dst`, pixel for pixel (no scaling, no transparency, no blending). Whatever
@@ -23,21 +17,22 @@ QFont GameFont(const FontSpec& spec);
 void CopyRect(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy);
 
 // Transparent text: the top-left corner of the first character cell goes to
-// (x, y); only the glyphs are drawn. Uses the destination's font state.
-void PrintText(Surface& dst, int x, int y, QColor colour, std::string_view utf8);
-void PrintText(Surface& dst, int x, int y, int paletteIndex, std::string_view utf8);
+// (x, y); only the glyphs are drawn. Uses the destination's font state and
+// the front end's text renderer.
+void PrintText(Surface& dst, const TextRenderer& text, int x, int y, Colour colour, std::string_view utf8);
+void PrintText(Surface& dst, const TextRenderer& text, int x, int y, int paletteIndex, std::string_view utf8);
 
 // Width in pixels of a text in the destination's current font.
-int TextWidth(const Surface& dst, std::string_view utf8);
+int TextWidth(const Surface& dst, const TextRenderer& text, std::string_view utf8);
 
 // A one-pixel line, both ends included.
-void DrawLine(Surface& dst, int x1, int y1, int x2, int y2, QColor colour);
+void DrawLine(Surface& dst, int x1, int y1, int x2, int y2, Colour colour);
 
 // The rectangle with corners (x1, y1) and (x2, y2), both included.
-void FillBox(Surface& dst, int x1, int y1, int x2, int y2, QColor colour);
+void FillBox(Surface& dst, int x1, int y1, int x2, int y2, Colour colour);
 
 // Loads a BMP file into a surface that resizes to its picture. On failure the
 // surface is unchanged and the result says what is wrong with the file.
-std::optional<std::string> LoadBitmap(Surface& dst, const std::string& path);
+std::optional<std::string> LoadBitmap(Surface& dst, const FileStore& files, const std::string& path);
 
 }  // namespace tikirama

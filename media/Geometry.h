@@ -20,6 +20,13 @@ struct Rect {
   int w = 0;
   int h = 0;
 
+  // The rectangle with corners (x1, y1) and (x2, y2), both included, given
+  // in any order.
+  static constexpr Rect FromCorners(int x1, int y1, int x2, int y2) {
+    return {std::min(x1, x2), std::min(y1, y2), (x1 < x2 ? x2 - x1 : x1 - x2) + 1,
+            (y1 < y2 ? y2 - y1 : y1 - y2) + 1};
+  }
+
   constexpr bool Empty() const { return w <= 0 || h <= 0; }
   constexpr int Right() const { return x + w; }    // one past the last column
   constexpr int Bottom() const { return y + h; }   // one past the last row

@@ -1,48 +1,54 @@
 #include "Graphics.h"
 
-#include <QImage>
-#include <QString>
+#include <algorithm>
+#include <string>
 
 namespace tikirama {
 
 namespace {
-// Loads a built-in picture of the program's resources into a surface of the
-// expected size; the surface keeps its blank picture if the resource is absent.
-void LoadBuiltIn(Surface& surface, const char* name) {
-  const QImage picture(QStringLiteral(":/art/") + QString::fromLatin1(name));
-  if (!picture.isNull()) surface.SetPicture(picture);
+
+constexpr Colour WindowBlue{0, 0, 255};
+
+// Fills a surface from the built-in picture of that name, if there is one of
+// the surface's size.
+void LoadBuiltIn(Surface& surface, std::span<const StoredPicture> builtIn, std::string_view name) {
+  const auto found = std::find_if(builtIn.begin(), builtIn.end(),
+                                  [name](const StoredPicture& picture) { return picture.name == name; });
+  if (found == builtIn.end() || found->width != surface.Width() || found->height != surface.Height() ||
+      found->pixels.size() != static_cast<std::size_t>(found->width) * static_cast<std::size_t>(found->height)) {
+    return;
+  }
+  std::copy(found->pixels.begin(), found->pixels.end(), surface.Pixels().Data());
 }
+
 }  // namespace
 
 Graphics::Graphics()
     : SlotWheel{Surface(64, 1968), Surface(64, 1968), Surface(64, 1968)},
-      Handle{Surface(101, 226, QColor(0, 0, 255)), Surface(101, 72, QColor(0, 0, 255))},
-      Digital(362, 42, Qt::black),
-      Digits(181, 21, Qt::black),
+      Handle{Surface(101, 226, WindowBlue), Surface(101, 72, WindowBlue)},
+      Digital(362, 42, Black),
+      Digits(181, 21, Black),
       Banner(65, 20),
       Picture2(192, 192),
-      Picture3(96, 96),
-      Cabinet(353, 522, QColor(0, 0, 255)),
-      TitlePlate(200, 128, QColor(0, 0, 255)),
-      Icon(32, 32, QColor(0, 0, 255)) {
-  for (auto& glyphs : Image1) glyphs = Surface(181, 21, Qt::black);
-  for (auto& lamp : Image2) lamp = Surface(32, 41, QColor(0, 0, 255));
-
-  LoadBuiltIn(Handle[0], "handle.png");
-  LoadBuiltIn(Handle[1], "handle-eraser.png");
-  LoadBuiltIn(Digital, "digital.png");
-  for (int k = 0; k < 7; ++k) {
-    LoadBuiltIn(Image1[static_cast<std::size_t>(k)], ("digits-" + std::to_string(k) + ".png").c_str());
-  }
-  for (int k = 0; k < 3; ++k) {
-    LoadBuiltIn(Image2[static_cast<std::size_t>(k)], ("beacon-" + std::to_string(k) + ".png").c_str());
-  }
-  LoadBuiltIn(Cabinet, "cabinet.png");
-  LoadBuiltIn(TitlePlate, "title.png");
-  LoadBuiltIn(Icon, "icon.png");
-  Digits = Image1[2];
+      Cabinet(353, 522, WindowBlue),
+      TitlePlate(200, 128, WindowBlue),
+      Icon(32, 32, WindowBlue) {
+  for (auto& glyphs : Image1) glyphs = Surface(181, 21, Black);
+  for (auto& lamp : Image2) lamp = Surface(32, 41, WindowBlue);
   Banner.Font().points = 8.25;
   Banner.Font().weight = Weight::Regular;
+}
+
+Graphics::Graphics(std::span<const StoredPicture> builtIn) : Graphics() {
+  LoadBuiltIn(Handle[0], builtIn, "handle");
+  LoadBuiltIn(Handle[1], builtIn, "handle-eraser");
+  LoadBuiltIn(Digital, builtIn, "digital");
+  for (std::size_t k = 0; k < Image1.size(); ++k) LoadBuiltIn(Image1[k], builtIn, "digits-" + std::to_string(k));
+  for (std::size_t k = 0; k < Image2.size(); ++k) LoadBuiltIn(Image2[k], builtIn, "beacon-" + std::to_string(k));
+  LoadBuiltIn(Cabinet, builtIn, "cabinet");
+  LoadBuiltIn(TitlePlate, builtIn, "title");
+  LoadBuiltIn(Icon, builtIn, "icon");
+  Digits = Image1[2];
 }
 
 }  // namespace tikirama

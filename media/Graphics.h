@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 
+#include "StoredPicture.h"
 #include "Surface.h"
 
 namespace tikirama {
@@ -10,9 +12,15 @@ namespace tikirama {
 // the machine. Built once at start-up and kept until the program ends.
 class Graphics {
  public:
-  // Makes every surface at its size and loads the built-in pictures; the small
-  // LED glyphs start green.
+  // Makes every surface at its size, blank; the tests draw their own
+  // pictures into them.
   Graphics();
+  // Makes every surface and fills it from the built-in picture of its name
+  // ("cabinet", "title", "icon", "handle", "handle-eraser", "digital",
+  // "digits-0".."digits-6", "beacon-0".."beacon-2"); the small LED glyphs
+  // start green. A picture that is absent or not of the surface's size
+  // leaves the surface blank.
+  explicit Graphics(std::span<const StoredPicture> builtIn);
 
   std::array<Surface, 3> SlotWheel;  // reel strips, 64 x 1968, white
   std::array<Surface, 2> Handle;     // 0: handle at rest 101 x 226; 1: eraser 101 x 72
@@ -24,7 +32,9 @@ class Graphics {
 
   // The main window's two theme bitmaps and built-in pictures.
   Surface Picture2;    // reel-symbol bitmap of the current theme
-  Surface Picture3;    // payoff-table bitmap of the current theme
+  // Payoff-table bitmap of the current theme; it has no pixels until the
+  // first one is loaded, so a panel without one shows no icons at all.
+  Surface Picture3;
   Surface Cabinet;     // 353 x 522
   Surface TitlePlate;  // 200 x 128
   Surface Icon;        // 32 x 32

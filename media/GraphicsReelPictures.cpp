@@ -1,5 +1,7 @@
 #include "GraphicsReelPictures.h"
 
+#include <utility>
+
 #include "Drawing.h"
 #include "TileAddress.h"
 
@@ -10,7 +12,7 @@ void GraphicsReelPictures::ClearStrips() {
 }
 
 std::optional<std::string> GraphicsReelPictures::LoadReelBitmap(const std::string& path) {
-  auto error = LoadBitmap(g_.Picture2, path);
+  auto error = LoadBitmap(g_.Picture2, files_, path);
   reelBitmapLoaded_ = !error;
   if (!error && (g_.Picture2.Width() < 3 * ReelTile || g_.Picture2.Height() < 3 * ReelTile)) {
     reelBitmapLoaded_ = false;
@@ -21,9 +23,10 @@ std::optional<std::string> GraphicsReelPictures::LoadReelBitmap(const std::strin
 }
 
 void GraphicsReelPictures::LoadPayBitmap(const std::string& path) {
-  // A payoff-table picture that cannot be read keeps the previous one.
+  // A payoff-table picture that cannot be read keeps the previous one (or,
+  // before the first, none), so the panel never shows blank squares.
   Surface picture;
-  if (!LoadBitmap(picture, path)) g_.Picture3 = picture;
+  if (!LoadBitmap(picture, files_, path)) g_.Picture3 = std::move(picture);
 }
 
 void GraphicsReelPictures::CopyTile(int reel, int code, int tileRow, int rows, int stripRow) {

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "FileStore.h"
 #include "Graphics.h"
 #include "ReelPictures.h"
 
 namespace tikirama {
 
-// BuildReels' view of the picture holder: the strips, Picture2 and Picture3.
+// BuildReels' view of the picture holder: the strips, Picture2 and Picture3,
+// with the theme bitmaps read through the file store.
 class GraphicsReelPictures : public ReelPictures {
  public:
-  explicit GraphicsReelPictures(Graphics& graphics) : g_(graphics) {}
+  GraphicsReelPictures(Graphics& graphics, const FileStore& files) : g_(graphics), files_(files) {}
   void ClearStrips() override;
   std::optional<std::string> LoadReelBitmap(const std::string& path) override;
   void LoadPayBitmap(const std::string& path) override;
@@ -16,6 +18,7 @@ class GraphicsReelPictures : public ReelPictures {
 
  private:
   Graphics& g_;
+  const FileStore& files_;
   bool reelBitmapLoaded_ = false;
 };
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QColor>
+#include "Colour.h"
 
 namespace tikirama {
 
 // The fixed 16-colour palette that drawing code names by index 0..15.
-QColor PaletteColor(int index);
+Colour PaletteColor(int index);
 
 }  // namespace tikirama

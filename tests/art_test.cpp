@@ -11,10 +11,12 @@
 #include <array>
 #include <string>
 
+#include "BuiltInArt.h"
 #include "BuiltInPictures.h"
 
 namespace {
 
+using tikirama::art::BuiltInArt;
 using tikirama::art::BuiltInPictures;
 using tikirama::art::ThemeBitmapFiles;
 
@@ -25,8 +27,20 @@ const QRgb Gray = qRgb(128, 128, 128);
 
 QString Name(std::string_view name) { return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())); }
 
-QImage BuiltIn(const char* name) {
-  return QImage(QStringLiteral(":/art/") + QString::fromLatin1(name)).convertToFormat(QImage::Format_RGB32);
+// A built-in picture as the game has it compiled in, or a null image.
+QImage BuiltIn(std::string_view name) {
+  for (const tikirama::StoredPicture& picture : BuiltInArt()) {
+    if (picture.name != name) continue;
+    QImage image(picture.width, picture.height, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        image.setPixel(x, y, picture.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
+                                            static_cast<std::size_t>(x)]);
+      }
+    }
+    return image;
+  }
+  return {};
 }
 
 QImage ThemeBitmap(std::string_view file) {
@@ -41,12 +55,16 @@ QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xff0000
 constexpr std::array<std::array<int, 2>, 7> SmallSegmentCentres{
     {{8, 2}, {12, 6}, {12, 14}, {8, 18}, {3, 14}, {3, 6}, {8, 10}}};
 
-TEST(BuiltInPictures, EveryPictureLoadsFromTheResourcesAtItsSize) {
+TEST(BuiltInPictures, EveryPictureIsCompiledInAtItsSize) {
+  ASSERT_EQ(BuiltInArt().size(), BuiltInPictures().size());
   for (const auto& picture : BuiltInPictures()) {
-    const QImage image(QStringLiteral(":/art/") + Name(picture.name));
+    const QImage image = BuiltIn(picture.name);
     ASSERT_FALSE(image.isNull()) << picture.name;
     EXPECT_EQ(image.width(), picture.width) << picture.name;
     EXPECT_EQ(image.height(), picture.height) << picture.name;
+  }
+  for (const auto& picture : BuiltInArt()) {
+    EXPECT_EQ(picture.pixels.size(), static_cast<std::size_t>(picture.width * picture.height)) << picture.name;
   }
 }
 
@@ -54,7 +72,7 @@ TEST(SmallGlyphs, DigitEightLightsEverySegmentInTheSheetsColour) {
   const std::array<QRgb, 7> lit{qRgb(0, 0, 255),   qRgb(0, 255, 255),   qRgb(0, 255, 0), qRgb(255, 0, 255),
                                 qRgb(255, 0, 0),   qRgb(255, 255, 255), qRgb(255, 255, 0)};
   for (int k = 0; k < 7; ++k) {
-    const QImage sheet = BuiltIn(("digits-" + std::to_string(k) + ".png").c_str());
+    const QImage sheet = BuiltIn("digits-" + std::to_string(k));
     for (const auto& [x, y] : SmallSegmentCentres) EXPECT_EQ(At(sheet, 8 * 16 + x, y), lit[k]) << k;
     // Digit 1 lights b and c only: a is dark (gray in the white sheet).
     EXPECT_EQ(At(sheet, 16 + 8, 2), k == 5 ? Gray : Black) << k;
@@ -65,7 +83,7 @@ TEST(SmallGlyphs, DigitEightLightsEverySegmentInTheSheetsColour) {
 
 TEST(SmallGlyphs, BlankCellAndTheColumnBeforeItAreDarkExceptForWhitesGraySegments) {
   for (int k = 0; k < 7; ++k) {
-    const QImage sheet = BuiltIn(("digits-" + std::to_string(k) + ".png").c_str());
+    const QImage sheet = BuiltIn("digits-" + std::to_string(k));
     for (int y = 0; y < 21; ++y) EXPECT_EQ(At(sheet, 159, y), Black) << k << " row " << y;
     for (int y = 0; y < 21; ++y) {
       for (int x = 160; x < 176; ++x) {
@@ -85,7 +103,7 @@ TEST(SmallGlyphs, BlankCellAndTheColumnBeforeItAreDarkExceptForWhitesGraySegment
 }
 
 TEST(SmallGlyphs, EveryGlyphLeavesItsFirstAndLastColumnDark) {
-  const QImage sheet = BuiltIn("digits-2.png");
+  const QImage sheet = BuiltIn("digits-2");
   for (int cell = 0; cell < 11; ++cell)
     for (int y = 0; y < 21; ++y) {
       EXPECT_EQ(At(sheet, 16 * cell, y), Black) << cell;
@@ -94,7 +112,7 @@ TEST(SmallGlyphs, EveryGlyphLeavesItsFirstAndLastColumnDark) {
 }
 
 TEST(LargeGlyphs, DigitsAreRedTheBlankIsBlackAndThePointSitsInTheLastColumns) {
-  const QImage sheet = BuiltIn("digital.png");
+  const QImage sheet = BuiltIn("digital");
   // The middle of segments a, g and d of digit 8, and of b and e.
   for (const auto& [x, y] : std::array<std::array<int, 2>, 5>{{{16, 6}, {16, 21}, {16, 36}, {25, 12}, {7, 30}}}) {
     const QRgb p = At(sheet, 8 * 32 + x, y);
@@ -108,7 +126,7 @@ TEST(LargeGlyphs, DigitsAreRedTheBlankIsBlackAndThePointSitsInTheLastColumns) {
 }
 
 TEST(Cabinet, ReelWindowsAreWhiteAndTheSurroundingsBlue) {
-  const QImage cabinet = BuiltIn("cabinet.png");
+  const QImage cabinet = BuiltIn("cabinet");
   for (int left : {55, 150, 245})
     for (int y = 83; y < 83 + 132; ++y)
       for (int x = left; x < left + 64; ++x) ASSERT_EQ(At(cabinet, x, y), White) << x << "," << y;
@@ -120,7 +138,7 @@ TEST(Cabinet, ReelWindowsAreWhiteAndTheSurroundingsBlue) {
 }
 
 TEST(Cabinet, BannerTileRepeatsSeamlesslyAndTheBeltCarriesTheSameWeave) {
-  const QImage cabinet = BuiltIn("cabinet.png");
+  const QImage cabinet = BuiltIn("cabinet");
   const QImage tile = cabinet.copy(250, 430, 10, 10);
   bool uniform = true;
   for (int v = 0; v < 10; ++v)
@@ -140,7 +158,7 @@ TEST(Cabinet, BannerTileRepeatsSeamlesslyAndTheBeltCarriesTheSameWeave) {
 }
 
 TEST(Handle, KnobLiesInTheRowsThePullMovesAndTheArmReachesTheCabinet) {
-  const QImage handle = BuiltIn("handle.png");
+  const QImage handle = BuiltIn("handle");
   const auto red = [](QRgb p) { return qRed(p) > 180 && qGreen(p) < 90 && qBlue(p) < 90; };
   int knobRows = 0;
   for (int y = 0; y < 226; ++y) {
@@ -161,7 +179,7 @@ TEST(Handle, KnobLiesInTheRowsThePullMovesAndTheArmReachesTheCabinet) {
   EXPECT_TRUE(arm) << "the arm runs through row 75";
   for (int y = 70; y < 210; ++y)
     for (int x = 0; x < 101; ++x) ASSERT_EQ(At(handle, x, y), At(handle, x, 75)) << x << "," << y;
-  const QImage eraser = BuiltIn("handle-eraser.png");
+  const QImage eraser = BuiltIn("handle-eraser");
   for (int y = 0; y < 72; ++y)
     for (int x = 0; x < 101; ++x) ASSERT_EQ(At(eraser, x, y), Blue);
 }
@@ -173,7 +191,7 @@ TEST(Beacon, LitLampsCarryTheirBrightBandOnOppositeSides) {
       for (int x = x0; x < x1; ++x) sum += qRed(lamp.pixel(x, y)) + qGreen(lamp.pixel(x, y));
     return sum;
   };
-  const QImage dark = BuiltIn("beacon-0.png"), left = BuiltIn("beacon-1.png"), right = BuiltIn("beacon-2.png");
+  const QImage dark = BuiltIn("beacon-0"), left = BuiltIn("beacon-1"), right = BuiltIn("beacon-2");
   for (const QImage* lamp : {&dark, &left, &right}) EXPECT_EQ(At(*lamp, 0, 0), Blue);
   EXPECT_GT(brightness(left, 7, 15), brightness(right, 7, 15));
   EXPECT_GT(brightness(right, 17, 25), brightness(left, 17, 25));
@@ -218,17 +236,15 @@ TEST(Generator, DrawsTheSameBytesEveryTime) {
   for (const QTemporaryDir* folder : {&first, &second}) {
     QProcess generator;
     generator.setProcessEnvironment(environment);
-    generator.start(QStringLiteral(TIKIRAMA_ART_GENERATOR), {folder->filePath("art"), folder->filePath("themes")});
+    generator.start(QStringLiteral(TIKIRAMA_ART_GENERATOR),
+                    {folder->filePath("art/BuiltInArt.cpp"), folder->filePath("themes")});
     ASSERT_TRUE(generator.waitForFinished(60000));
     ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
   }
-  for (const auto& picture : BuiltInPictures()) {
-    const QString name = QStringLiteral("art/") + Name(picture.name);
-    const QByteArray drawn = Bytes(first.filePath(name));
-    ASSERT_FALSE(drawn.isEmpty()) << picture.name;
-    EXPECT_EQ(drawn, Bytes(second.filePath(name))) << picture.name;
-    EXPECT_EQ(drawn, Bytes(QStringLiteral(":/art/") + Name(picture.name))) << picture.name << " is out of date";
-  }
+  const QByteArray drawn = Bytes(first.filePath("art/BuiltInArt.cpp"));
+  ASSERT_FALSE(drawn.isEmpty());
+  EXPECT_TRUE(drawn == Bytes(second.filePath("art/BuiltInArt.cpp")));
+  EXPECT_TRUE(drawn == Bytes(QStringLiteral(TIKIRAMA_BUILT_IN_ART_SOURCE))) << "the compiled-in pictures are out of date";
   for (const auto& files : ThemeBitmapFiles()) {
     for (const std::string_view file : {files.reelFile, files.payFile}) {
       const QByteArray drawn = Bytes(first.filePath(QStringLiteral("themes/") + Name(file)));

@@ -1,54 +1,68 @@
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QDir>
-#include <QFile>
-#include <QMenu>
-#include <QTemporaryDir>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "Banner.h"
+#include "BannerFile.h"
 #include "Drawing.h"
 #include "Palette.h"
 #include "ThemeInfo.h"
-#include "test_application.h"
+#include "displays_fixtures.h"
+#include "fakes/LocalFileStore.h"
+#include "fakes/RecordingMenuMarks.h"
+#include "fakes/TemporaryFolder.h"
+#include "fakes/VirtualTimers.h"
+#include "text_for_tests.h"
 
 namespace tikirama {
 namespace {
 
 // A pixel of the cabinet's banner tile that tells where in the tile it is.
-QRgb TilePixel(int x, int y) { return qRgb(100 + x, 50 + y, 200); }
+std::uint32_t TilePixel(int x, int y) {
+  return Colour{static_cast<std::uint8_t>(100 + x), static_cast<std::uint8_t>(50 + y), 200}.Pixel();
+}
 
 // A picture whose every column has its own colour, so a strip pixel names
 // the column it was copied from.
-QRgb ColumnPixel(int x) { return qRgb(x & 0xFF, (x >> 8) & 0xFF, 77); }
+std::uint32_t ColumnPixel(int x) {
+  return Colour{static_cast<std::uint8_t>(x & 0xFF), static_cast<std::uint8_t>((x >> 8) & 0xFF), 77}.Pixel();
+}
 
-class BannerTest : public testing::WithTestApp, public ::testing::Test {
+class BannerTest : public ::testing::Test {
  protected:
   BannerTest()
-      : screen(558, 524, Qt::black),
-        banner(s, g, screen, [this] { shows.push_back(s.BannerReady); },
-               [this](QRect r) { shown.push_back(r); }) {
+      : screen(558, 524, Black),
+        banner(s, g, screen,
+               BannerServices{text, timers, menus,
+                              [this](const GameSession& session) { return ReadBannerFile(files, BannerFilePath(session)); },
+                              [this] { shows.push_back(s.BannerReady); }, [this](Rect r) { shown.push_back(r); }}),
+        timer(timers.Only()) {
     for (int y = 0; y < 10; ++y)
-      for (int x = 0; x < 10; ++x) g.Cabinet.Image().setPixel(250 + x, 430 + y, TilePixel(x, y));
-    s.AppDir = dir.path().toStdString();
+      for (int x = 0; x < 10; ++x) g.Cabinet.Pixels().Row(430 + y)[250 + x] = TilePixel(x, y);
+    s.AppDir = dir.Path();
     s.ThemeInfo = ThemeTableRow(1);
   }
 
   void InjectPicture(int width) {
     g.Banner.Resize(width, 20);
     for (int y = 0; y < 20; ++y)
-      for (int x = 0; x < width; ++x) g.Banner.Image().setPixel(x, y, ColumnPixel(x));
+      for (int x = 0; x < width; ++x) g.Banner.Pixels().Row(y)[x] = ColumnPixel(x);
     s.BannerReady = 1;
   }
+
+  bool On() const { return menus.Checked({MenuItem::Banner, 0}); }
+  bool Off() const { return menus.Checked({MenuItem::Banner, 1}); }
 
   // Whether every pixel of the strip is the picture's column (offset + j) mod W.
   ::testing::AssertionResult StripShowsPicture() {
     const int width = g.Banner.Width();
     for (int y = 0; y < 20; ++y)
       for (int j = 0; j < 280; ++j) {
-        const QRgb want = g.Banner.Image().pixel((banner.BannerOffset + j) % width, y);
-        if (screen.Image().pixel(42 + j, 222 + y) != want)
+        const std::uint32_t want = g.Banner.Pixels().At((banner.BannerOffset + j) % width, y);
+        if (screen.Pixels().At(42 + j, 222 + y) != want)
           return ::testing::AssertionFailure() << "strip pixel (" << j << ", " << y << ") at offset "
                                                << banner.BannerOffset << " of width " << width;
       }
@@ -58,24 +72,29 @@ class BannerTest : public testing::WithTestApp, public ::testing::Test {
   ::testing::AssertionResult StripIsTiled() {
     for (int y = 222; y < 242; ++y)
       for (int x = 30; x < 340; ++x)
-        if (screen.Image().pixel(x, y) != TilePixel((x - 30) % 10, (y - 222) % 10))
+        if (screen.Pixels().At(x, y) != TilePixel((x - 30) % 10, (y - 222) % 10))
           return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is not the tile";
     return ::testing::AssertionSuccess();
   }
 
-  void WriteBannerFile(const QByteArray& bytes) {
-    QFile file(dir.filePath(QStringLiteral("CORAL.BAN")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+  void WriteBannerFile(const std::string& bytes) {
+    std::ofstream file(dir.FilePath("CORAL.BAN"), std::ios::binary);
+    file << bytes;
+    ASSERT_TRUE(file.good());
   }
 
-  QTemporaryDir dir;
+  fakes::TemporaryFolder dir{"tikirama-banner"};
+  fakes::LocalFileStore files;
+  const TextRenderer& text = testing::FrontEndText();
+  fakes::VirtualTimers timers;
+  fakes::RecordingMenuMarks menus;
   GameSession s;
   Graphics g;
   Surface screen;
   std::vector<int> shows;  // BannerReady as each jackpot show found it
-  std::vector<QRect> shown;
+  std::vector<Rect> shown;
   Banner banner;
+  fakes::VirtualTimers::VirtualTimer& timer;  // the banner timer
 };
 
 class BannerScroll : public BannerTest, public ::testing::WithParamInterface<int> {};
@@ -85,12 +104,12 @@ TEST_P(BannerScroll, EveryTickMovesTenPixelsAndWrapsTheEndToTheBeginning) {
   InjectPicture(width);
   int expected = 0;
   for (int tick = 1; tick <= 2 * width / 10 + 3; ++tick) {
-    banner.Timer1_Timer();
+    banner.Tick();
     expected = (expected + 10) % width;
     ASSERT_EQ(banner.BannerOffset, expected) << "tick " << tick;
     ASSERT_TRUE(StripShowsPicture()) << "tick " << tick;
   }
-  EXPECT_EQ(shown.back(), QRect(42, 222, 280, 20));
+  EXPECT_EQ(shown.back(), (Rect{42, 222, 280, 20}));
 }
 
 // Wider than the strip with and without a wrap on a step, and narrower than
@@ -99,28 +118,29 @@ INSTANTIATE_TEST_SUITE_P(PictureWidths, BannerScroll, ::testing::Values(1000, 30
 
 TEST_F(BannerTest, FirstBuildFitsThePictureToTheTextAndItsGap) {
   s.BannerText = "Hello";
-  banner.Timer1_Timer();
+  banner.Tick();
 
   Surface measure(10, 20);
   measure.Font() = FontSpec{10, Weight::Regular, Slant::Upright};
-  const int width = TextWidth(measure, "Hello") + TextWidth(measure, std::string(25, ' '));
+  const int width = TextWidth(measure, text, "Hello") + TextWidth(measure, text, std::string(25, ' '));
   ASSERT_EQ(g.Banner.Width(), width);
   EXPECT_EQ(g.Banner.Height(), 20);
   EXPECT_EQ(s.BannerReady, 1);
-  EXPECT_EQ(banner.Timer1.interval(), 80);
+  banner.RestartBanner();
+  EXPECT_EQ(timer.IntervalMs(), 80);
   EXPECT_EQ(g.Banner.Font().weight, Weight::Regular);
 
   // The gap after the text shows only the tiled background.
   for (int y = 0; y < 20; ++y)
     for (int x = width - 50; x < width; ++x)
-      ASSERT_EQ(g.Banner.Image().pixel(x, y), TilePixel(x % 10, y % 10)) << x << ", " << y;
+      ASSERT_EQ(g.Banner.Pixels().At(x, y), TilePixel(x % 10, y % 10)) << x << ", " << y;
   // The text is there in cyan over its black shadow.
   bool face = false;
   bool shadow = false;
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < width - 50; ++x) {
-      face = face || QColor(g.Banner.Image().pixel(x, y)) == PaletteColor(11);
-      shadow = shadow || QColor(g.Banner.Image().pixel(x, y)) == PaletteColor(0);
+      face = face || g.Banner.Pixels().At(x, y) == PaletteColor(11).Pixel();
+      shadow = shadow || g.Banner.Pixels().At(x, y) == PaletteColor(0).Pixel();
     }
   EXPECT_TRUE(face);
   EXPECT_TRUE(shadow);
@@ -131,7 +151,7 @@ TEST_F(BannerTest, FirstBuildFitsThePictureToTheTextAndItsGap) {
 // shadow printed at (13, 3) and the cyan face at (12, 2).
 TEST_F(BannerTest, TheFaceLiesAtTwelveTwoOverItsShadowAtThirteenThree) {
   s.BannerText = "Aloha W";
-  banner.Timer1_Timer();
+  banner.Tick();
 
   Surface expected(g.Banner.Width(), 20);
   expected.Font() = FontSpec{10, Weight::Regular, Slant::Upright};
@@ -139,17 +159,17 @@ TEST_F(BannerTest, TheFaceLiesAtTwelveTwoOverItsShadowAtThirteenThree) {
     CopyRect(expected, x, 0, 10, 10, g.Cabinet, 250, 430);
     CopyRect(expected, x, 10, 10, 10, g.Cabinet, 250, 430);
   }
-  PrintText(expected, 13, 3, 0, s.BannerText);
-  PrintText(expected, 12, 2, 11, s.BannerText);
-  EXPECT_EQ(g.Banner.Image(), expected.Image());
+  PrintText(expected, text, 13, 3, 0, s.BannerText);
+  PrintText(expected, text, 12, 2, 11, s.BannerText);
+  EXPECT_TRUE(g.Banner.Pixels() == expected.Pixels());
 }
 
 TEST_F(BannerTest, AnEmptyTextStillFillsTheWholeStrip) {
   s.BannerText = "";
-  banner.Timer1_Timer();
+  banner.Tick();
   ASSERT_LT(g.Banner.Width(), 280);
   for (int tick = 0; tick < 20; ++tick) {
-    banner.Timer1_Timer();
+    banner.Tick();
     ASSERT_TRUE(StripShowsPicture());
   }
 }
@@ -159,49 +179,45 @@ TEST_F(BannerTest, AShorterTextRebuiltAtAFarPositionStaysInsideItsPicture) {
   banner.BannerOffset = 2500;
   s.BannerText = "Hi";
   s.BannerReady = 0;
-  banner.Timer1_Timer();
+  banner.Tick();
   EXPECT_LT(banner.BannerOffset, g.Banner.Width());
   EXPECT_TRUE(StripShowsPicture());
 }
 
 TEST_F(BannerTest, StopBannerStopsTheTimerAndTilesTheStripAndItsSurroundings) {
-  banner.Timer1.start();
+  banner.RestartBanner();
+  ASSERT_TRUE(timer.Active());
   banner.StopBanner();
-  EXPECT_FALSE(banner.Timer1.isActive());
+  EXPECT_FALSE(timer.Active());
   EXPECT_TRUE(StripIsTiled());
-  EXPECT_EQ(screen.Image().pixel(29, 230), qRgb(0, 0, 0));
-  EXPECT_EQ(screen.Image().pixel(340, 230), qRgb(0, 0, 0));
-  EXPECT_EQ(shown.back(), QRect(30, 222, 310, 20));
+  EXPECT_EQ(screen.Pixels().At(29, 230), Black.Pixel());
+  EXPECT_EQ(screen.Pixels().At(340, 230), Black.Pixel());
+  EXPECT_EQ(shown.back(), (Rect{30, 222, 310, 20}));
 }
 
 TEST_F(BannerTest, OffClearsTheStripAtOnceAndOnBringsTheTextBackAtTheNextTick) {
-  QMenu junk12;
-  banner.AddMenuItems(junk12);
-  auto* on = junk12.findChild<QAction*>(QStringLiteral("mnuBanner(0)"));
-  auto* off = junk12.findChild<QAction*>(QStringLiteral("mnuBanner(1)"));
-  ASSERT_TRUE(on && off);
-  EXPECT_TRUE(on->isChecked());
-  EXPECT_FALSE(off->isChecked());
+  EXPECT_TRUE(On());
+  EXPECT_FALSE(Off());
 
   s.BannerText = "Aloha";
-  banner.Timer1_Timer();
-  banner.Timer1.start();
+  banner.Tick();
+  banner.RestartBanner();
   const int offset = banner.BannerOffset;
 
-  off->trigger();
-  EXPECT_FALSE(banner.Timer1.isActive());
+  banner.SwitchChosen(1);
+  EXPECT_FALSE(timer.Active());
   EXPECT_TRUE(StripIsTiled());
-  EXPECT_FALSE(on->isChecked());
-  EXPECT_TRUE(off->isChecked());
+  EXPECT_FALSE(On());
+  EXPECT_TRUE(Off());
   banner.RestartBanner();  // the end of a play leaves a banner that is off alone
-  EXPECT_FALSE(banner.Timer1.isActive());
+  EXPECT_FALSE(timer.Active());
 
-  on->trigger();
-  EXPECT_TRUE(on->isChecked());
-  EXPECT_FALSE(off->isChecked());
-  EXPECT_TRUE(banner.Timer1.isActive());
-  EXPECT_EQ(banner.Timer1.interval(), 80);
-  banner.Timer1_Timer();
+  banner.SwitchChosen(0);
+  EXPECT_TRUE(On());
+  EXPECT_FALSE(Off());
+  EXPECT_TRUE(timer.Active());
+  EXPECT_EQ(timer.IntervalMs(), 80);
+  timers.Advance(80);
   EXPECT_EQ(banner.BannerOffset, (offset + 10) % g.Banner.Width());
   EXPECT_TRUE(StripShowsPicture());
 }
@@ -209,32 +225,40 @@ TEST_F(BannerTest, OffClearsTheStripAtOnceAndOnBringsTheTextBackAtTheNextTick) {
 TEST_F(BannerTest, TheFirstTickRunsTheJackpotShowOnceBeforeTheFirstBuild) {
   banner.ArmAtLoad();
   EXPECT_EQ(banner.FirstTick, 1);
-  EXPECT_TRUE(banner.Timer1.isActive());
-  EXPECT_EQ(banner.Timer1.interval(), 1500);
-  banner.Timer1_Timer();
-  banner.Timer1_Timer();
+  EXPECT_TRUE(timer.Active());
+  EXPECT_EQ(timer.IntervalMs(), 1500);
+  timers.Advance(1499);
+  EXPECT_TRUE(shows.empty());
+  timers.Advance(1);
+  EXPECT_EQ(shows, std::vector<int>{0});
+  // Scrolling goes on at its own pace from the first tick on.
+  EXPECT_EQ(timer.IntervalMs(), 80);
+  const int offset = banner.BannerOffset;
+  timers.Advance(80);
+  EXPECT_EQ(banner.BannerOffset, (offset + 10) % g.Banner.Width());
   EXPECT_EQ(shows, std::vector<int>{0});
   EXPECT_EQ(banner.FirstTick, 0);
 }
 
 TEST_F(BannerTest, ABannerOffBeforeItsFirstTickShowsTheJackpotAtTheFirstTickAfterOn) {
   banner.ArmAtLoad();
-  banner.mnuBanner_Click(1);
-  EXPECT_FALSE(banner.Timer1.isActive());
+  banner.SwitchChosen(1);
+  EXPECT_FALSE(timer.Active());
+  timers.Advance(5000);
   EXPECT_TRUE(shows.empty());
 
-  banner.mnuBanner_Click(0);
-  EXPECT_TRUE(banner.Timer1.isActive());
-  EXPECT_EQ(banner.Timer1.interval(), 1500);
-  banner.Timer1_Timer();
-  banner.Timer1_Timer();
+  banner.SwitchChosen(0);
+  EXPECT_TRUE(timer.Active());
+  EXPECT_EQ(timer.IntervalMs(), 1500);
+  banner.Tick();
+  banner.Tick();
   EXPECT_EQ(shows, std::vector<int>{0});
 }
 
 TEST_F(BannerTest, ABannerSwitchedOffBeforeTheWindowLoadsDoesNotStart) {
-  banner.mnuBanner_Click(1);
+  banner.SwitchChosen(1);
   banner.ArmAtLoad();
-  EXPECT_FALSE(banner.Timer1.isActive());
+  EXPECT_FALSE(timer.Active());
   EXPECT_EQ(banner.FirstTick, 1);
 }
 
@@ -260,14 +284,14 @@ INSTANTIATE_TEST_SUITE_P(Themes, BannerWelcome,
                                            WelcomeCase{2, "Safari Beats", "Welcome to Safari Beats!"}));
 
 TEST_F(BannerTest, ABannerFileThatCannotBeReadGivesTheWelcome) {
-  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("CORAL.BAN")));
+  ASSERT_TRUE(std::filesystem::create_directory(dir.FilePath("CORAL.BAN")));
   s.BannerText = "old";
   banner.LoadBannerText();
   EXPECT_EQ(s.BannerText, "Welcome to Coral Reef!");
 }
 
 TEST_F(BannerTest, ABannerFileReadsOneWindows1252ByteAsOneCharacter) {
-  WriteBannerFile(QByteArray("Caf\xE9 \x80" "5 \x93ok\x94\r\n", 14));
+  WriteBannerFile(std::string("Caf\xE9 \x80" "5 \x93ok\x94\r\n", 14));
   banner.LoadBannerText();
   EXPECT_EQ(s.BannerText, "Caf\u00e9 \u20ac5 \u201cok\u201d\r\n");
 }
@@ -283,11 +307,11 @@ TEST_F(BannerTest, TheBannerFileOfTheCurrentThemeIsRead) {
 }
 
 TEST_F(BannerTest, AMegabyteBannerFileIsCutToAPictureThatCanBePainted) {
-  WriteBannerFile(QByteArray(1 << 20, 'W'));
+  WriteBannerFile(std::string(1 << 20, 'W'));
   banner.LoadBannerText();
   EXPECT_EQ(s.BannerText, std::string(4096, 'W'));
 
-  banner.Timer1_Timer();
+  banner.Tick();
   EXPECT_LE(g.Banner.Width(), 32767);
   EXPECT_GT(g.Banner.Width(), 280);
   EXPECT_TRUE(StripShowsPicture());

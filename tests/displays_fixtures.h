@@ -1,37 +1,50 @@
 #pragma once
 
-#include <QColor>
-#include <QRect>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
+#include "Geometry.h"
 #include "Graphics.h"
 #include "Surface.h"
 
-// Rectangles in failure messages as their corners.
-inline void PrintTo(const QRect& r, std::ostream* out) {
-  *out << "(" << r.left() << "," << r.top() << ")-(" << r.right() << "," << r.bottom() << ")";
+namespace tikirama {
+
+// Rectangles in failure messages as their corners, both included.
+inline void PrintTo(const Rect& r, std::ostream* out) {
+  *out << "(" << r.x << "," << r.y << ")-(" << r.Right() - 1 << "," << r.Bottom() - 1 << ")";
 }
 
+inline void PrintTo(Colour c, std::ostream* out) { *out << "(" << int{c.r} << "," << int{c.g} << "," << int{c.b} << ")"; }
+
+}  // namespace tikirama
+
 namespace tikirama::testing {
+
+// The colour of a pixel of a surface.
+inline Colour PixelAt(const Surface& s, int x, int y) { return Colour::FromPixel(s.Pixels().At(x, y)); }
+inline Colour PixelAt(const Surface& s, Point p) { return PixelAt(s, p.x, p.y); }
 
 // The colours of a fake glyph or icon sheet: cell c is solid colour c, each
 // distinct from the others and from the screen's background.
 struct SheetColours {
-  std::array<QColor, 12> cell;
+  std::array<Colour, 12> cell;
 
   static SheetColours Numbered(int seed) {
     SheetColours colours;
-    for (int c = 0; c < 12; ++c) colours.cell[static_cast<std::size_t>(c)] = QColor(20 * c + 3, seed, 250 - 20 * c);
+    for (int c = 0; c < 12; ++c) {
+      colours.cell[static_cast<std::size_t>(c)] = {static_cast<std::uint8_t>(20 * c + 3), static_cast<std::uint8_t>(seed),
+                                                   static_cast<std::uint8_t>(250 - 20 * c)};
+    }
     return colours;
   }
 
   // The cell whose colour the pixel has, or -1.
-  int CellOf(QRgb pixel) const {
+  int CellOf(std::uint32_t pixel) const {
     for (int c = 0; c < 12; ++c) {
-      if (cell[static_cast<std::size_t>(c)].rgb() == pixel) return c;
+      if (cell[static_cast<std::size_t>(c)].Pixel() == pixel) return c;
     }
     return -1;
   }
@@ -40,10 +53,10 @@ struct SheetColours {
 // A glyph sheet in the layout of the LED pictures: twelve cells of `cellWidth`
 // in a row, the last one cut to the picture's width.
 inline Surface SolidGlyphSheet(int width, int cellWidth, int height, const SheetColours& colours) {
-  Surface sheet(width, height, Qt::black);
+  Surface sheet(width, height, Black);
   for (int x = 0; x < width; ++x) {
-    const QColor colour = colours.cell[static_cast<std::size_t>(std::min(x / cellWidth, 11))];
-    for (int y = 0; y < height; ++y) sheet.Image().setPixelColor(x, y, colour);
+    const Colour colour = colours.cell[static_cast<std::size_t>(std::min(x / cellWidth, 11))];
+    for (int y = 0; y < height; ++y) sheet.Pixels().Set(x, y, colour);
   }
   return sheet;
 }
@@ -53,17 +66,15 @@ inline Surface LargeGlyphSheet(const SheetColours& colours) { return SolidGlyphS
 
 // A payoff-icon sheet of nine 32 x 32 cells, three to a row, each solid.
 inline Surface SolidIconSheet(const SheetColours& colours) {
-  Surface sheet(96, 96, Qt::black);
+  Surface sheet(96, 96, Black);
   for (int y = 0; y < 96; ++y) {
-    for (int x = 0; x < 96; ++x) {
-      sheet.Image().setPixelColor(x, y, colours.cell[static_cast<std::size_t>(x / 32 + 3 * (y / 32))]);
-    }
+    for (int x = 0; x < 96; ++x) sheet.Pixels().Set(x, y, colours.cell[static_cast<std::size_t>(x / 32 + 3 * (y / 32))]);
   }
   return sheet;
 }
 
 // The main window's surface, filled with a colour no fixture uses.
-inline QColor ScreenBackground() { return QColor(250, 0, 250); }
+inline Colour ScreenBackground() { return {250, 0, 250}; }
 inline Surface BlankScreen() { return Surface(558, 524, ScreenBackground()); }
 
 // One character per column of the screen row y from x on: the sheet cell
@@ -72,12 +83,12 @@ inline Surface BlankScreen() { return Surface(558, 524, ScreenBackground()); }
 inline std::string ReadCells(const Surface& screen, int x, int y, int width, const SheetColours& colours) {
   std::string columns;
   for (int k = 0; k < width; ++k) {
-    const QRgb pixel = screen.Image().pixel(x + k, y);
+    const std::uint32_t pixel = screen.Pixels().At(x + k, y);
     const int c = colours.CellOf(pixel);
     if (c >= 0) {
       columns += "0123456789 ."[c];
     } else {
-      columns += pixel == ScreenBackground().rgb() ? '-' : '?';
+      columns += pixel == ScreenBackground().Pixel() ? '-' : '?';
     }
   }
   return columns;

@@ -7,11 +7,13 @@
 #include "MachineDrawing.h"
 #include "Palette.h"
 #include "displays_fixtures.h"
+#include "text_for_tests.h"
 
 namespace tikirama {
 namespace {
 
 using testing::BlankScreen;
+using testing::PixelAt;
 using testing::ExpectedColumns;
 using testing::ReadCells;
 using testing::SheetColours;
@@ -96,7 +98,7 @@ class LedScreenTest : public ::testing::Test {
     g.Digits = testing::SmallGlyphSheet(small);
     g.Digital = testing::LargeGlyphSheet(large);
   }
-  MachineView View() { return {screen, g, s}; }
+  MachineView View() { return {screen, g, s, testing::FrontEndText()}; }
 
   SheetColours small = SheetColours::Numbered(40);
   SheetColours large = SheetColours::Numbered(90);
@@ -120,7 +122,7 @@ TEST_P(MetersTest, EachDisplayShowsItsValueInEveryColumn) {
   s.Credits = c.credits;
   s.Wager = c.wager;
   s.Jackpot[1] = c.jackpot;
-  const QRect changed = ShowMeters(View());
+  const Rect changed = ShowMeters(View());
 
   // Each display from one column before its left end to one after its right
   // end, so a gap, an overlap or a stray column shows as well.
@@ -134,7 +136,7 @@ TEST_P(MetersTest, EachDisplayShowsItsValueInEveryColumn) {
   EXPECT_EQ(ReadCells(screen, 89, 51, 116, small), std::string(116, '-'));
   EXPECT_EQ(ReadCells(screen, 89, 73, 116, small), std::string(116, '-'));
   EXPECT_EQ(ReadCells(screen, 62, 45, 200, large), std::string(200, '-'));
-  EXPECT_EQ(changed, QRect(QPoint(62, 3), QPoint(332, 72)));
+  EXPECT_EQ(changed, Rect::FromCorners(62, 3, 332, 72));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,11 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LedScreenTest, CreditsAloneLeaveTheOtherDisplaysAlone) {
   s.Credits = 50;
-  const QRect changed = ShowCredits(View());
+  const Rect changed = ShowCredits(View());
   EXPECT_EQ(ReadCells(screen, 89, 60, 116, small), ExpectedColumns("    0.50", 16, 4));
   EXPECT_EQ(ReadCells(screen, 265, 60, 68, small), std::string(68, '-'));
   EXPECT_EQ(ReadCells(screen, 62, 20, 200, large), std::string(200, '-'));
-  EXPECT_EQ(changed, QRect(89, 52, 116, 21));
+  EXPECT_EQ(changed, (Rect{89, 52, 116, 21}));
 }
 
 TEST_F(LedScreenTest, TheSmallDisplaysTakeTheChosenColourAndTheJackpotStaysRed) {
@@ -173,17 +175,17 @@ TEST_F(LedScreenTest, TheSpinCounterSitsInItsSunkenFrame) {
   s.CurrentTheme = 2;
   s.SpinCount[2] = 123456;
   s.SpinCount[0] = 9;
-  const QRect changed = ShowSpinCount(View());
+  const Rect changed = ShowSpinCount(View());
   for (int y : {257, 267, 277}) {
     EXPECT_EQ(ReadCells(screen, 455, y, 96, small), ExpectedColumns("123456", 16, 4));
   }
   // The counter's glyphs reach one column past the frame's inside, over its
   // black ring; the grey ring and the outer band are untouched.
-  EXPECT_EQ(screen.Image().pixelColor(454, 267), PaletteColor(0));
-  EXPECT_EQ(screen.Image().pixelColor(453, 267), PaletteColor(8));
-  EXPECT_EQ(screen.Image().pixelColor(551, 267), PaletteColor(15));
-  EXPECT_EQ(screen.Image().pixelColor(452, 267), PaletteColor(7));
-  EXPECT_EQ(changed, QRect(QPoint(452, 254), QPoint(552, 280)));
+  EXPECT_EQ(PixelAt(screen, 454, 267), PaletteColor(0));
+  EXPECT_EQ(PixelAt(screen, 453, 267), PaletteColor(8));
+  EXPECT_EQ(PixelAt(screen, 551, 267), PaletteColor(15));
+  EXPECT_EQ(PixelAt(screen, 452, 267), PaletteColor(7));
+  EXPECT_EQ(changed, Rect::FromCorners(452, 254, 552, 280));
 }
 
 TEST_F(LedScreenTest, ACountThatCannotBeShownShowsADottedRow) {
@@ -201,14 +203,14 @@ class SunkenFrameTest : public ::testing::TestWithParam<FramePixel> {};
 
 TEST_P(SunkenFrameTest, RingsAreDarkAboveAndLeftAndLightBelowAndRight) {
   Surface screen = BlankScreen();
-  const QRect changed = SunkenFrame(screen, 100, 200, 140, 230);
+  const Rect changed = SunkenFrame(screen, 100, 200, 140, 230);
   const FramePixel& p = GetParam();
   if (p.palette < 0) {
-    EXPECT_EQ(screen.Image().pixelColor(p.x, p.y), testing::ScreenBackground()) << p.x << "," << p.y;
+    EXPECT_EQ(PixelAt(screen, p.x, p.y), testing::ScreenBackground()) << p.x << "," << p.y;
   } else {
-    EXPECT_EQ(screen.Image().pixelColor(p.x, p.y), PaletteColor(p.palette)) << p.x << "," << p.y;
+    EXPECT_EQ(PixelAt(screen, p.x, p.y), PaletteColor(p.palette)) << p.x << "," << p.y;
   }
-  EXPECT_EQ(changed, QRect(QPoint(97, 197), QPoint(143, 233)));
+  EXPECT_EQ(changed, Rect::FromCorners(97, 197, 143, 233));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+#include "QtPictures.h"
 #include "window_test_support.h"
 
 namespace tikirama {
@@ -12,7 +13,7 @@ namespace {
 
 using windowtest::WindowRig;
 
-QRgb ScreenPixel(WindowRig& rig, int x, int y) { return rig.window->Screen().Picture().Image().pixel(x, y); }
+QRgb ScreenPixel(WindowRig& rig, int x, int y) { return rig.window->Screen().Picture().Pixels().At(x, y); }
 
 TEST(MainWindow, IsAFixedMachineOfDesignSizeWithCaptionAndIcon) {
   WindowRig rig;
@@ -38,7 +39,7 @@ TEST(MainWindow, IsCentredOnTheScreen) {
 TEST(MainWindow, PaintingShowsExactlyTheScreenPicture) {
   WindowRig rig;
   const QImage shown = rig.window->Screen().grab().toImage().convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(shown, rig.window->Screen().Picture().Image());
+  EXPECT_EQ(shown, ImageOf(rig.window->Screen().Picture().Pixels()));
 }
 
 TEST(MainWindow, PayLineRunsRedThroughTheReelWindows) {
@@ -54,8 +55,8 @@ TEST(MainWindow, PayLineRunsRedThroughTheReelWindows) {
 
 TEST(MainWindow, BeaconShowsItsPictureAtOnceAndKeepsItThroughRepaints) {
   WindowRig rig;
-  rig.graphics.Image2[0].Image().fill(qRgb(90, 0, 0));
-  rig.graphics.Image2[2].Image().fill(qRgb(255, 200, 0));
+  rig.graphics.Image2[0].Pixels().Fill(Colour{90, 0, 0});
+  rig.graphics.Image2[2].Pixels().Fill(Colour{255, 200, 0});
   rig.window->ShowBeacon(0);
   EXPECT_EQ(ScreenPixel(rig, 24, 4), qRgb(90, 0, 0));
   EXPECT_EQ(ScreenPixel(rig, 55, 44), qRgb(90, 0, 0));
@@ -90,9 +91,9 @@ TEST(MainWindow, DigitColorTakesItsGlyphsCaptionColourAndCheckMark) {
   for (const Case& c : cases) {
     WindowRig rig;
     // Each colour's glyph picture is told apart by one marked pixel.
-    for (int k = 0; k < 7; ++k) rig.graphics.Image1[static_cast<std::size_t>(k)].Image().setPixel(0, 0, qRgb(k, 1, 2));
+    for (int k = 0; k < 7; ++k) rig.graphics.Image1[static_cast<std::size_t>(k)].Pixels().Row(0)[0] = qRgb(k, 1, 2);
     rig.window->Menus().mnuDigits[static_cast<std::size_t>(c.index)]->trigger();
-    EXPECT_EQ(rig.graphics.Digits.Image().pixel(0, 0), qRgb(c.index, 1, 2)) << c.index;
+    EXPECT_EQ(rig.graphics.Digits.Pixels().At(0, 0), qRgb(c.index, 1, 2)) << c.index;
     EXPECT_EQ(rig.window->Session().LabelColor, c.labelColor) << c.index;
     for (int k = 0; k < 7; ++k) {
       EXPECT_EQ(rig.window->Menus().mnuDigits[static_cast<std::size_t>(k)]->isChecked(), k == c.index);
@@ -119,8 +120,8 @@ TEST(MainWindow, LoadLeavesTheFirstGameReadyWithTheReelsAtRest) {
   EXPECT_EQ(rest[FrameOffset][1], 66 * 6);
   EXPECT_EQ(rest[FrameOffset][2], 66 * 13);
   // The resting reels are on the screen: reel 1's window shows its strip.
-  const QImage& strip = rig.graphics.SlotWheel[1].Image();
-  EXPECT_EQ(ScreenPixel(rig, 150 + 32, 83 + 20), strip.pixel(32, 66 * 6 + 20));
+  const PixelBuffer& strip = rig.graphics.SlotWheel[1].Pixels();
+  EXPECT_EQ(ScreenPixel(rig, 150 + 32, 83 + 20), strip.At(32, 66 * 6 + 20));
 }
 
 }  // namespace

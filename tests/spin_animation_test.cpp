@@ -3,6 +3,7 @@
 // which sounds go with it, at all four spin speeds.
 #include <gtest/gtest.h>
 
+#include "Geometry.h"
 #include "SpinAnimation.h"
 #include "window_test_support.h"
 
@@ -14,16 +15,16 @@ using windowtest::VirtualClock;
 
 struct Copy {
   std::uint64_t time;
-  QRect to;
+  Rect to;
   const Surface* from;
-  QPoint source;
+  Point source;
 };
 
 class RecordingStage : public SpinStage {
  public:
   explicit RecordingStage(Clock& clock) : clock_(clock) {}
   void Copy(int x, int y, int w, int h, const Surface& src, int sx, int sy) override {
-    copies.push_back({clock_.NowMs(), QRect(x, y, w, h), &src, QPoint(sx, sy)});
+    copies.push_back({clock_.NowMs(), Rect{x, y, w, h}, &src, Point{sx, sy}});
   }
   void DrawPayLine() override { ++payLines; }
   void Present() override { presents.push_back(clock_.NowMs()); }
@@ -55,7 +56,7 @@ struct SpinRun {
   std::vector<Copy> CopiesFrom(const Surface& picture, int height) const {
     std::vector<Copy> found;
     for (const Copy& c : stage.copies) {
-      if (c.from == &picture && c.to.height() == height) found.push_back(c);
+      if (c.from == &picture && c.to.h == height) found.push_back(c);
     }
     return found;
   }
@@ -71,16 +72,16 @@ struct SpinRun {
 TEST(SpinAnimation, KnobGoesDownFifteenPixelsAStepAndSpringsBackInFramesZeroToEight) {
   SpinRun run(25);
   std::vector<int> pulled, erased, springing;
-  for (const Copy& c : run.CopiesFrom(run.graphics.Handle[0], 70)) pulled.push_back(c.to.y());
-  for (const Copy& c : run.CopiesFrom(run.graphics.Handle[1], 70)) erased.push_back(c.to.y());
-  for (const Copy& c : run.CopiesFrom(run.graphics.Handle[0], 90)) springing.push_back(c.to.y());
+  for (const Copy& c : run.CopiesFrom(run.graphics.Handle[0], 70)) pulled.push_back(c.to.y);
+  for (const Copy& c : run.CopiesFrom(run.graphics.Handle[1], 70)) erased.push_back(c.to.y);
+  for (const Copy& c : run.CopiesFrom(run.graphics.Handle[0], 90)) springing.push_back(c.to.y);
   EXPECT_EQ(pulled, (std::vector<int>{143, 158, 173, 188, 203, 218, 233, 248}));
   EXPECT_EQ(erased, (std::vector<int>{128, 143, 158, 173, 188, 203, 218, 233}));
   EXPECT_EQ(springing, (std::vector<int>{248, 233, 218, 203, 188, 173, 158, 143, 128}));
   for (const Copy& c : run.CopiesFrom(run.graphics.Handle[0], 90)) {
-    EXPECT_EQ(c.to.x(), 345);
-    EXPECT_EQ(c.to.width(), 101);
-    EXPECT_EQ(c.source, QPoint(0, 0));
+    EXPECT_EQ(c.to.x, 345);
+    EXPECT_EQ(c.to.w, 101);
+    EXPECT_EQ(c.source, (Point{0, 0}));
   }
 }
 
@@ -91,8 +92,8 @@ TEST(SpinAnimation, ReelsPlayFramesZeroToNinetyThreeFromTheFrameTable) {
     ASSERT_EQ(copies.size(), 94u);
     for (int f = 0; f <= 93; ++f) {
       const Copy& c = copies[static_cast<std::size_t>(f)];
-      EXPECT_EQ(c.to, QRect(55 + 95 * r, 83, 64, 132));
-      EXPECT_EQ(c.source, QPoint(0, f * 10 + r));
+      EXPECT_EQ(c.to, (Rect{55 + 95 * r, 83, 64, 132}));
+      EXPECT_EQ(c.source, (Point{0, f * 10 + r}));
     }
   }
   EXPECT_EQ(run.stage.payLines, 3 * 94);
@@ -160,16 +161,16 @@ TEST(SpinAnimation, WindowLeavesHandleAtRestAndReelsAtTheLastFrame) {
   windowtest::WindowRig rig;
   Slots& w = *rig.window;
   w.Rules().ComputeSpin();
-  w.Pictures().Handle[0].Image().fill(qRgb(10, 20, 30));
-  w.Pictures().Handle[1].Image().fill(qRgb(0, 0, 255));
+  w.Pictures().Handle[0].Pixels().Fill(Colour{10, 20, 30});
+  w.Pictures().Handle[1].Pixels().Fill(Colour{0, 0, 255});
   w.AnimateSpin();
-  const QImage& screen = w.Screen().Picture().Image();
-  EXPECT_EQ(screen.pixel(345, 128), qRgb(10, 20, 30));
-  EXPECT_EQ(screen.pixel(445, 217), qRgb(10, 20, 30));
+  const PixelBuffer& screen = w.Screen().Picture().Pixels();
+  EXPECT_EQ(screen.At(345, 128), (Colour{10, 20, 30}).Pixel());
+  EXPECT_EQ(screen.At(445, 217), (Colour{10, 20, 30}).Pixel());
   const auto& last = w.Session().SpinFrames[93];
-  const QImage& strip = w.Pictures().SlotWheel[2].Image();
-  EXPECT_EQ(screen.pixel(last[FrameX][2] + 10, last[FrameY][2] + 5), strip.pixel(10, last[FrameOffset][2] + 5));
-  EXPECT_EQ(screen.pixel(200, 149), qRgb(255, 0, 0));
+  const PixelBuffer& strip = w.Pictures().SlotWheel[2].Pixels();
+  EXPECT_EQ(screen.At(last[FrameX][2] + 10, last[FrameY][2] + 5), strip.At(10, last[FrameOffset][2] + 5));
+  EXPECT_EQ(screen.At(200, 149), (Colour{255, 0, 0}).Pixel());
 }
 
 TEST(SpinAnimation, VeryFastCheckMarkHalvesTheSpinSoundsOfTheWindow) {

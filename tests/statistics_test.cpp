@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QFontMetrics>
 #include <string>
 
 #include "Drawing.h"
@@ -9,7 +8,7 @@
 #include "Statistics.h"
 #include "StatisticsFormat.h"
 #include "displays_fixtures.h"
-#include "gui_app_for_tests.h"
+#include "text_for_tests.h"
 
 namespace tikirama {
 namespace {
@@ -57,39 +56,35 @@ INSTANTIATE_TEST_SUITE_P(Stats, FormatPayoffTest,
 // placed by their own widths.
 class StatsPanelTest : public ::testing::Test {
  protected:
-  void SetUp() override { testing::EnsureGuiApplication(); }
 
   void SetFont(Surface& surface, double points) {
     surface.Font() = FontSpec{points, Weight::Regular, Slant::Upright};
   }
-  int Width(double points, const std::string& text) {
-    return QFontMetrics(GameFont({points, Weight::Regular, Slant::Upright}), &screen.Image())
-        .horizontalAdvance(QString::fromStdString(text));
-  }
+  int Width(double points, const std::string& line) { return text.Width({points, Weight::Regular, Slant::Upright}, line); }
 
   Surface Expected(const std::string& wagered, const std::string& won, const std::string& payoff) {
     Surface expected = testing::BlankScreen();
     SunkenFrame(expected, 354, 5, 550, 115);
-    FillBox(expected, 354, 5, 550, 115, QColor(0, 128, 128));
+    FillBox(expected, 354, 5, 550, 115, Colour{0, 128, 128});
     SetFont(expected, 14);
-    EmbossText(expected, 433, 6, 7, 0, 14, "Stats");
+    EmbossText(expected, text, 433, 6, 7, 0, 14, "Stats");
     SetFont(expected, 12);
-    EmbossText(expected, 356, 35, 7, 0, 12, "Wagers:");
-    EmbossText(expected, 356, 60, 7, 0, 12, "Winnings:");
-    EmbossText(expected, 356, 85, 7, 0, 12, "Payoff:");
-    EmbossText(expected, 533 - Width(12, wagered), 35, 7, 0, 15, wagered);
-    EmbossText(expected, 533 - Width(12, won), 60, 7, 0, 15, won);
-    EmbossText(expected, 547 - Width(12, payoff + "%"), 85, 7, 0, 15, payoff);
-    EmbossText(expected, 548 - Width(12, "%"), 85, 7, 0, 0, "%");
+    EmbossText(expected, text, 356, 35, 7, 0, 12, "Wagers:");
+    EmbossText(expected, text, 356, 60, 7, 0, 12, "Winnings:");
+    EmbossText(expected, text, 356, 85, 7, 0, 12, "Payoff:");
+    EmbossText(expected, text, 533 - Width(12, wagered), 35, 7, 0, 15, wagered);
+    EmbossText(expected, text, 533 - Width(12, won), 60, 7, 0, 15, won);
+    EmbossText(expected, text, 547 - Width(12, payoff + "%"), 85, 7, 0, 15, payoff);
+    EmbossText(expected, text, 548 - Width(12, "%"), 85, 7, 0, 0, "%");
     return expected;
   }
 
-  QRect Show(Cents wagered, Cents won) {
+  Rect Show(Cents wagered, Cents won) {
     s.CurrentTheme = 2;
     s.TotalWagered[2] = wagered;
     s.TotalWon[2] = won;
     s.TotalWagered[0] = 777700;  // another theme's statistics stay out of it
-    return ShowStats({screen, g, s});
+    return ShowStats({screen, g, s, text});
   }
 
   // The rightmost and leftmost columns of a figure's row, right of its
@@ -98,7 +93,7 @@ class StatsPanelTest : public ::testing::Test {
     int left = 999, right = -1;
     for (int y = top - 1; y < top + 20; ++y) {
       for (int x = fromX; x <= 552; ++x) {
-        if (screen.Image().pixelColor(x, y) != PaletteColor(3) && x <= 550) {
+        if (testing::PixelAt(screen, x, y) != PaletteColor(3) && x <= 550) {
           left = std::min(left, x);
           right = std::max(right, x);
         }
@@ -107,6 +102,7 @@ class StatsPanelTest : public ::testing::Test {
     return {left, right};
   }
 
+  const TextRenderer& text = testing::FrontEndText();
   Surface screen = testing::BlankScreen();
   Graphics g;
   GameSession s;
@@ -121,9 +117,9 @@ class StatsPanelCases : public StatsPanelTest, public ::testing::WithParamInterf
 
 TEST_P(StatsPanelCases, ShowsTheCurrentThemesTotalsAndPayoff) {
   const PanelCase& c = GetParam();
-  const QRect changed = Show(c.wagered, c.won);
-  EXPECT_EQ(screen.Image(), Expected(c.wageredText, c.wonText, c.payoffText).Image());
-  EXPECT_EQ(changed, QRect(QPoint(351, 2), QPoint(553, 118)));
+  const Rect changed = Show(c.wagered, c.won);
+  EXPECT_TRUE(screen.Pixels() == Expected(c.wageredText, c.wonText, c.payoffText).Pixels());
+  EXPECT_EQ(changed, Rect::FromCorners(351, 2, 553, 118));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stats, StatsPanelCases,
@@ -146,12 +142,12 @@ TEST_F(StatsPanelTest, ThePercentSignHasABlackFace) {
   Show(123400, 61700);
   // Text edges are smoothed into the teal, so faces are told apart by how
   // near black or white their darkest and brightest pixels come.
-  const auto nearBlack = [](QColor c) { return std::max({c.red(), c.green(), c.blue()}) <= 40; };
-  const auto nearWhite = [](QColor c) { return std::min({c.red(), c.green(), c.blue()}) >= 215; };
+  const auto nearBlack = [](Colour c) { return std::max({c.r, c.g, c.b}) <= 40; };
+  const auto nearWhite = [](Colour c) { return std::min({c.r, c.g, c.b}) >= 215; };
   const auto any = [&](int fromX, int toX, auto test) {
     for (int y = 85; y < 102; ++y) {
       for (int x = fromX; x < toX; ++x) {
-        if (test(screen.Image().pixelColor(x, y))) return true;
+        if (test(testing::PixelAt(screen, x, y))) return true;
       }
     }
     return false;
@@ -164,10 +160,10 @@ TEST_F(StatsPanelTest, ThePercentSignHasABlackFace) {
 
 TEST_F(StatsPanelTest, ATotalTooLongForItsRowIsPrintedSmallerClearOfItsCaption) {
   const Cents huge = 1'000'000'000'000'000;  // ten trillion credits
-  const std::string text = FormatTotal(huge);
-  const int limit = StatsFigureLeftLimit(screen, "Winnings:");
-  EXPECT_LT(StatsFigurePoints(screen, text, 533, limit), 12);
-  EXPECT_EQ(StatsFigurePoints(screen, "1,234.00", 533, limit), 12);
+  const std::string figure = FormatTotal(huge);
+  const int limit = StatsFigureLeftLimit(screen, text, "Winnings:");
+  EXPECT_LT(StatsFigurePoints(screen, this->text, figure, 533, limit), 12);
+  EXPECT_EQ(StatsFigurePoints(screen, this->text, "1,234.00", 533, limit), 12);
 
   Show(0, huge);
   const auto [left, right] = InkColumns(60, limit - 2);

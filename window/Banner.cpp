@@ -1,11 +1,9 @@
 #include "Banner.h"
 
-#include <QActionGroup>
-#include <QString>
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
-#include "BannerFile.h"
 #include "Blanks.h"
 #include "Drawing.h"
 
@@ -30,71 +28,70 @@ constexpr int GapSpaces = 25;        // spaces that follow the text in the pictu
 constexpr int WidestPicture = 32767;
 
 // The banner is one line: line breaks and tabs in its text show as one blank each.
-QString OneLine(const std::string& utf8) {
-  QString text = QString::fromStdString(utf8);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-  for (const QChar c : {QChar('\r'), QChar('\n'), QChar('\t')}) text.replace(c, QLatin1Char(' '));
+std::string OneLine(const std::string& utf8) {
+  std::string text;
+  text.reserve(utf8.size());
+  for (std::size_t k = 0; k < utf8.size(); ++k) {
+    const char c = utf8[k];
+    if (c == '\r' && k + 1 < utf8.size() && utf8[k + 1] == '\n') ++k;
+    text += (c == '\r' || c == '\n' || c == '\t') ? ' ' : c;
+  }
   return text;
 }
 
-// Cuts the end off a text that would make the picture too wide to paint.
-QString FitToPicture(const Surface& picture, QString text, int gapWidth) {
+// Whether a byte of UTF-8 text continues a character begun before it.
+bool ContinuesCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Cuts the end off a text that would make the picture too wide to paint,
+// always between two characters.
+std::string FitToPicture(const Surface& picture, const TextRenderer& renderer, std::string text, int gapWidth) {
   const int room = WidestPicture - gapWidth;
-  for (int width = TextWidth(picture, text.toStdString()); width > room && !text.isEmpty();
-       width = TextWidth(picture, text.toStdString())) {
-    qsizetype keep = std::min<qsizetype>(text.size() - 1, text.size() * room / width);
-    if (keep > 0 && text.at(keep - 1).isHighSurrogate()) --keep;
-    text.truncate(keep);
+  for (int width = TextWidth(picture, renderer, text); width > room && !text.empty();
+       width = TextWidth(picture, renderer, text)) {
+    const auto size = static_cast<std::int64_t>(text.size());
+    auto keep = static_cast<std::size_t>(std::min<std::int64_t>(size - 1, size * room / width));
+    while (keep > 0 && ContinuesCharacter(text[keep])) --keep;
+    text.resize(keep);
   }
   return text;
 }
 
 }  // namespace
 
-Banner::Banner(GameSession& session, Graphics& graphics, Surface& screen, std::function<void()> jackpotShow,
-               std::function<void(QRect)> showOnScreen, QObject* parent)
-    : QObject(parent),
-      s_(session),
+Banner::Banner(GameSession& session, Graphics& graphics, Surface& screen, BannerServices services)
+    : s_(session),
       g_(graphics),
       screen_(screen),
-      jackpotShow_(std::move(jackpotShow)),
-      showOnScreen_(std::move(showOnScreen)) {
-  Timer1.setInterval(FirstInterval);
-  connect(&Timer1, &QTimer::timeout, this, &Banner::Timer1_Timer);
+      services_(std::move(services)),
+      timer_(services_.timers.MakeTimer([this] { Tick(); })),
+      intervalMs_(FirstInterval) {
+  ShowCheckMarks();
 }
 
 void Banner::ArmAtLoad() {
   FirstTick = 1;
-  if (switch_ == BannerSwitch::On) Timer1.start();
+  if (switch_ == BannerSwitch::On) StartTimer();
 }
 
-void Banner::AddMenuItems(QMenu& junk12) {
-  auto* group = new QActionGroup(&junk12);
-  const char* captions[] = {"On", "Off"};
-  for (int i = 0; i < 2; ++i) {
-    auto* item = new QAction(QString::fromLatin1(captions[i]), &junk12);
-    item->setObjectName(QStringLiteral("mnuBanner(%1)").arg(i));
-    item->setCheckable(true);
-    group->addAction(item);
-    junk12.addAction(item);
-    connect(item, &QAction::triggered, this, [this, i] { mnuBanner_Click(i); });
-    mnuBanner_[static_cast<std::size_t>(i)] = item;
-  }
-  ShowCheckMarks();
-}
+void Banner::StartTimer() { timer_->Start(intervalMs_); }
 
-void Banner::Timer1_Timer() {
+void Banner::Tick() {
   // The opening show keeps the window from processing events; should it ever
   // let them through, a tick arriving meanwhile is dropped.
   if (ticking_) return;
   ticking_ = true;
   if (FirstTick == 1) {
-    jackpotShow_();
+    services_.jackpotShow();
     FirstTick = 0;
   }
   if (s_.BannerReady == 0) {
     BuildBanner(g_.Banner, 11, 0, s_.BannerText);
-    Timer1.setInterval(ScrollInterval);
+    // From now on the timer steps at the scrolling pace; a running timer
+    // takes it from this tick on.
+    if (intervalMs_ != ScrollInterval) {
+      intervalMs_ = ScrollInterval;
+      if (timer_->Active()) StartTimer();
+    }
   }
   const int width = g_.Banner.Width();
   // A new, shorter text may leave the old position beyond its picture; the
@@ -109,15 +106,16 @@ void Banner::Timer1_Timer() {
     x += part;
     from = 0;
   }
-  showOnScreen_(QRect(StripX, StripY, StripWidth, StripHeight));
+  services_.showOnScreen({StripX, StripY, StripWidth, StripHeight});
   ticking_ = false;
 }
 
 void Banner::BuildBanner(Surface& picture, int face, int shadow, const std::string& text) {
+  const TextRenderer& renderer = services_.text;
   picture.Font() = FontSpec{10, Weight::Regular, Slant::Upright};
-  const int gapWidth = TextWidth(picture, std::string(GapSpaces, ' '));
-  const std::string shown = FitToPicture(picture, OneLine(text), gapWidth).toStdString();
-  const int width = TextWidth(picture, shown) + gapWidth;
+  const int gapWidth = TextWidth(picture, renderer, std::string(GapSpaces, ' '));
+  const std::string shown = FitToPicture(picture, renderer, OneLine(text), gapWidth);
+  const int width = TextWidth(picture, renderer, shown) + gapWidth;
   picture.Resize(width, StripHeight);
   if (s_.BannerReady == 0) {
     s_.BannerReady = 1;
@@ -126,28 +124,28 @@ void Banner::BuildBanner(Surface& picture, int face, int shadow, const std::stri
       CopyRect(picture, x, Tile, Tile, Tile, g_.Cabinet, TileX, TileY);
     }
   }
-  PrintText(picture, 13, 3, shadow, shown);
-  PrintText(picture, 12, 2, face, shown);
+  PrintText(picture, renderer, 13, 3, shadow, shown);
+  PrintText(picture, renderer, 12, 2, face, shown);
 }
 
 void Banner::StopBanner() {
-  Timer1.stop();
+  timer_->Stop();
   for (int i = 0; i <= 30; ++i) {
     CopyRect(screen_, 30 + Tile * i, StripY, Tile, Tile, g_.Cabinet, TileX, TileY);
     CopyRect(screen_, 30 + Tile * i, StripY + Tile, Tile, Tile, g_.Cabinet, TileX, TileY);
   }
-  showOnScreen_(QRect(30, StripY, 31 * Tile, 2 * Tile));
+  services_.showOnScreen({30, StripY, 31 * Tile, 2 * Tile});
 }
 
 void Banner::RestartBanner() {
-  if (switch_ == BannerSwitch::On) Timer1.start();
+  if (switch_ == BannerSwitch::On) StartTimer();
 }
 
-void Banner::mnuBanner_Click(int Index) {
-  if (Index == 0) {
+void Banner::SwitchChosen(int index) {
+  if (index == 0) {
     switch_ = BannerSwitch::On;
-    Timer1.start();
-  } else if (Index == 1) {
+    StartTimer();
+  } else if (index == 1) {
     switch_ = BannerSwitch::Off;
     StopBanner();
   }
@@ -155,7 +153,7 @@ void Banner::mnuBanner_Click(int Index) {
 }
 
 void Banner::LoadBannerText() {
-  if (auto text = ReadBannerFile(BannerFilePath(s_))) {
+  if (auto text = services_.readBannerFile(s_)) {
     s_.BannerText = std::move(*text);
   } else {
     s_.BannerText = "Welcome to " + TrimBlanks(s_.ThemeInfo.Name) + "!";
@@ -163,8 +161,8 @@ void Banner::LoadBannerText() {
 }
 
 void Banner::ShowCheckMarks() {
-  if (mnuBanner_[0]) mnuBanner_[0]->setChecked(switch_ == BannerSwitch::On);
-  if (mnuBanner_[1]) mnuBanner_[1]->setChecked(switch_ == BannerSwitch::Off);
+  services_.menus.SetChecked({MenuItem::Banner, 0}, switch_ == BannerSwitch::On);
+  services_.menus.SetChecked({MenuItem::Banner, 1}, switch_ == BannerSwitch::Off);
 }
 
 }  // namespace tikirama

@@ -28,7 +28,7 @@ LedFace SmallLedFace(const Graphics& g) { return {g.Digits, 16, 4, 21, GlyphX(Bl
 
 LedFace LargeLedFace(const Graphics& g) { return {g.Digital, 32, 8, 42, GlyphX(BlankGlyph, 32)}; }
 
-QRect DrawLedCells(Surface& screen, int x, int y, const LedFace& face, const std::vector<LedCell>& cells) {
+Rect DrawLedCells(Surface& screen, int x, int y, const LedFace& face, const std::vector<LedCell>& cells) {
   const int left = x;
   for (const LedCell& cell : cells) {
     const bool wide = cell.width == CellWidth::Glyph;
@@ -38,34 +38,34 @@ QRect DrawLedCells(Surface& screen, int x, int y, const LedFace& face, const std
     CopyRect(screen, x, y, width, face.height, face.sheet, sourceX, 0);
     x += width;
   }
-  return QRect(left, y, x - left, face.height);
+  return Rect{left, y, x - left, face.height};
 }
 
-QRect ShowCredits(MachineView v) {
+Rect ShowCredits(MachineView v) {
   return DrawLedCells(v.screen, CreditsDisplay.x, CreditsDisplay.y, SmallLedFace(v.g),
                       MoneyCells(v.s.Credits, CreditsDisplay.integerPositions));
 }
 
-QRect ShowMeters(MachineView v) {
-  QRect changed = ShowCredits(v);
-  changed |= DrawLedCells(v.screen, WagerDisplay.x, WagerDisplay.y, SmallLedFace(v.g),
-                          MoneyCells(FromCredits(v.s.Wager), WagerDisplay.integerPositions));
-  changed |= DrawLedCells(v.screen, JackpotDisplay.x, JackpotDisplay.y, LargeLedFace(v.g),
-                          MoneyCells(v.s.Jackpot[Theme(v.s)], JackpotDisplay.integerPositions));
+Rect ShowMeters(MachineView v) {
+  Rect changed = ShowCredits(v);
+  changed = changed.United(DrawLedCells(v.screen, WagerDisplay.x, WagerDisplay.y, SmallLedFace(v.g),
+                                        MoneyCells(FromCredits(v.s.Wager), WagerDisplay.integerPositions)));
+  changed = changed.United(DrawLedCells(v.screen, JackpotDisplay.x, JackpotDisplay.y, LargeLedFace(v.g),
+                                        MoneyCells(v.s.Jackpot[Theme(v.s)], JackpotDisplay.integerPositions)));
   return changed;
 }
 
-QRect ShowSpinCount(MachineView v) {
-  QRect changed = SunkenFrame(v.screen, 455, 257, 549, 277);
-  changed |= DrawLedCells(v.screen, SpinCounterX, SpinCounterY, SmallLedFace(v.g),
-                          CountCells(v.s.SpinCount[Theme(v.s)], SpinCounterPositions));
+Rect ShowSpinCount(MachineView v) {
+  Rect changed = SunkenFrame(v.screen, 455, 257, 549, 277);
+  changed = changed.United(DrawLedCells(v.screen, SpinCounterX, SpinCounterY, SmallLedFace(v.g),
+                                        CountCells(v.s.SpinCount[Theme(v.s)], SpinCounterPositions)));
   return changed;
 }
 
-QRect SunkenFrame(Surface& screen, int x1, int y1, int x2, int y2) {
+Rect SunkenFrame(Surface& screen, int x1, int y1, int x2, int y2) {
   FillBox(screen, x1 - 3, y1 - 3, x2 + 3, y2 + 3, PaletteColor(7));
 
-  const QColor black = PaletteColor(0);
+  const Colour black = PaletteColor(0);
   DrawLine(screen, x1 - 1, y1 - 1, x1 - 1, y2 + 1, black);
   DrawLine(screen, x1 - 1, y1 - 1, x2 + 1, y1 - 1, black);
   DrawLine(screen, x2 + 1, y1 - 1, x2 + 1, y2 + 1, black);
@@ -73,14 +73,14 @@ QRect SunkenFrame(Surface& screen, int x1, int y1, int x2, int y2) {
 
   // Light from the top left: the outer ring is dark above and to the left and
   // bright below and to the right, so the inside seems pressed into the panel.
-  const QColor shade = PaletteColor(8);
-  const QColor light = PaletteColor(15);
+  const Colour shade = PaletteColor(8);
+  const Colour light = PaletteColor(15);
   DrawLine(screen, x1 - 2, y1 - 2, x1 - 2, y2 + 2, shade);
   DrawLine(screen, x1 - 2, y1 - 2, x2 + 2, y1 - 2, shade);
   DrawLine(screen, x2 + 2, y1 - 2, x2 + 2, y2 + 2, light);
   DrawLine(screen, x1 - 2, y2 + 2, x2 + 2, y2 + 2, light);
 
-  return QRect(QPoint(x1 - 3, y1 - 3), QPoint(x2 + 3, y2 + 3));
+  return Rect::FromCorners(x1 - 3, y1 - 3, x2 + 3, y2 + 3);
 }
 
 }  // namespace tikirama

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QRect>
 #include <vector>
 
+#include "Geometry.h"
 #include "Graphics.h"
 #include "LedDisplaysCells.h"
 #include "Surface.h"
@@ -24,6 +24,6 @@ LedFace LargeLedFace(const Graphics& g);
 
 // Copies the cells side by side from (x, y), without gaps, and returns the
 // rectangle they cover.
-QRect DrawLedCells(Surface& screen, int x, int y, const LedFace& face, const std::vector<LedCell>& cells);
+Rect DrawLedCells(Surface& screen, int x, int y, const LedFace& face, const std::vector<LedCell>& cells);
 
 }  // namespace tikirama

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ClickAreas.h"
+#include "QtPictures.h"
 
 namespace tikirama {
 
@@ -19,7 +20,7 @@ QPoint DesignPixel(const QMouseEvent& event) {
 }  // namespace
 
 MachineScreen::MachineScreen(QWidget* parent)
-    : QWidget(parent), picture_(ScreenWidth, ScreenHeight, QColor(0, 0, 255)) {
+    : QWidget(parent), picture_(ScreenWidth, ScreenHeight, Colour{0, 0, 255}) {
   setFixedSize(ScreenWidth, ScreenHeight);
   // The picture covers every pixel, so Qt need not clear anything first.
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -30,9 +31,11 @@ void MachineScreen::Show(const QRegion& changed) {
   if (!changed.isEmpty()) repaint(changed);
 }
 
+void MachineScreen::Show(const Rect& changed) { Show(QRegion(ToQRect(changed))); }
+
 void MachineScreen::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QImage& image = picture_.Image();
+  const QImage image = ImageOf(picture_.Pixels());
   const qreal ratio = devicePixelRatioF();
   if (ratio <= 1.0) {
     for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), image, r);

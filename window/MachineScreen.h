@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "Geometry.h"
 #include "Surface.h"
 
 namespace tikirama {
@@ -29,6 +30,7 @@ class MachineScreen : public QWidget {
   // Puts the given part of the picture on the screen now, without waiting for
   // the event loop (the animations let no events in between their steps).
   void Show(const QRegion& changed);
+  void Show(const Rect& changed);
 
   // A left click (press and release inside the same click area) on one of
   // the two click areas, with the area's index.

@@ -44,58 +44,61 @@ std::array<RowIcon, 3> ThreeIcons(int theme, int row) {
 // are printed beside it by the repaint.
 bool IsBonusRow(int theme, int row) { return theme != 1 && row == PayRowCount - 1; }
 
-QRect DrawRowAmount(MachineView v, int row, std::int64_t amount) {
+Rect DrawRowAmount(MachineView v, int row, std::int64_t amount) {
   const auto field = RowAmountField(v.s.CurrentTheme, row);
   if (!field) return {};
   LedFace face = SmallLedFace(v.g);
   face.blankX = AmountBlankX;
-  return DrawLedCells(v.screen, field->origin.x(), field->origin.y(), face,
+  return DrawLedCells(v.screen, field->origin.x, field->origin.y, face,
                       AmountCells(amount, field->positions));
 }
 
 }  // namespace
 
-QColor PayoffPanelColour(int theme) {
+Colour PayoffPanelColour(int theme) {
   switch (theme) {
-    case 0: return QColor(0, 255, 255);
-    case 1: return QColor(0, 0, 128);
-    default: return QColor(128, 64, 0);
+    case 0: return {0, 255, 255};
+    case 1: return {0, 0, 128};
+    default: return {128, 64, 0};
   }
 }
 
-QPoint PayRowOrigin(int row) {
+Point PayRowOrigin(int row) {
   return {row < RowsPerColumn ? 36 : 190, 285 + RowHeight * (row % RowsPerColumn)};
 }
 
 std::optional<AmountField> RowAmountField(int theme, int row) {
   if (row < 0 || row >= PayRowCount || IsBonusRow(theme, row)) return std::nullopt;
-  return AmountField{PayRowOrigin(row) + QPoint(AmountOffsetX, AmountOffsetY), row < RowsPerColumn ? 4 : 3};
+  const Point origin = PayRowOrigin(row);
+  return AmountField{{origin.x + AmountOffsetX, origin.y + AmountOffsetY}, row < RowsPerColumn ? 4 : 3};
 }
 
-QRect DrawPayIcons(MachineView v) {
-  QRect changed;
+Rect DrawPayIcons(MachineView v) {
+  // Until a theme's payoff picture has been loaded there are no icons to show.
+  if (v.g.Picture3.Pixels().Empty()) return {};
+  Rect changed;
   for (int row = 0; row < PayRowCount; ++row) {
-    const QPoint origin = PayRowOrigin(row);
+    const Point origin = PayRowOrigin(row);
     if (IsBonusRow(v.s.CurrentTheme, row)) {
-      CopyIcon(v, row, origin.x() + 5, origin.y());
-      changed |= QRect(origin.x() + 5, origin.y(), PayTile, PayTile);
+      CopyIcon(v, row, origin.x + 5, origin.y);
+      changed = changed.United({origin.x + 5, origin.y, PayTile, PayTile});
       continue;
     }
     for (const RowIcon& icon : ThreeIcons(v.s.CurrentTheme, row)) {
-      CopyIcon(v, icon.cell, origin.x() + icon.dx, origin.y());
-      changed |= QRect(origin.x() + icon.dx, origin.y(), PayTile, PayTile);
+      CopyIcon(v, icon.cell, origin.x + icon.dx, origin.y);
+      changed = changed.United({origin.x + icon.dx, origin.y, PayTile, PayTile});
     }
   }
   return changed;
 }
 
-QRect ShowRowAmount(MachineView v, int row, int amount) { return DrawRowAmount(v, row, amount); }
+Rect ShowRowAmount(MachineView v, int row, int amount) { return DrawRowAmount(v, row, amount); }
 
-QRect ShowPayAmounts(MachineView v, int wager) {
-  QRect changed;
+Rect ShowPayAmounts(MachineView v, int wager) {
+  Rect changed;
   for (int row = 0; row < PayRowCount; ++row) {
     const std::int64_t multiplier = v.s.PayMultiplier[static_cast<std::size_t>(row)];
-    changed |= DrawRowAmount(v, row, wager * multiplier);
+    changed = changed.United(DrawRowAmount(v, row, wager * multiplier));
   }
   return changed;
 }

@@ -1,6 +1,7 @@
 #include "ScreenStage.h"
 
 #include "Drawing.h"
+#include "QtPictures.h"
 
 namespace tikirama {
 
@@ -9,7 +10,7 @@ void ScreenStage::Copy(int x, int y, int w, int h, const Surface& src, int sx, i
   changed_ += QRect(x, y, w, h);
 }
 
-void ScreenStage::DrawPayLine() { changed_ += tikirama::DrawPayLine(view_); }
+void ScreenStage::DrawPayLine() { changed_ += ToQRect(tikirama::DrawPayLine(view_)); }
 
 void ScreenStage::Present() {
   screen_.Show(changed_);

@@ -9,8 +9,11 @@
 #include <array>
 
 #include "ClickAreas.h"
+#include "BannerFile.h"
 #include "Drawing.h"
+#include "GameFont.h"
 #include "KeyCodes.h"
+#include "QtPictures.h"
 
 namespace tikirama {
 
@@ -69,20 +72,24 @@ Slots::Slots(GameSession session, Graphics& graphics, SlotsServices services)
       graphics_(graphics),
       sounds_(services.sounds(session_)),
       clock_(services.clock),
-      reelPictures_(graphics),
+      reelPictures_(graphics, services.files),
       rules_(session_, SystemLayer{*this, sounds_, services.clock, services.messages, services.random,
                                    reelPictures_}),
       screen_(new MachineScreen(this)),
       menus_(*menuBar()),
-      banner_(new Banner(
-          session_, graphics, screen_->Picture(), [this] { rules_.JackpotShow(); },
-          [this](QRect changed) { screen_->Show(changed); }, this)) {
+      menuMarks_(menus_),
+      banner_(std::make_unique<Banner>(
+          session_, graphics, screen_->Picture(),
+          BannerServices{textRenderer_, timers_, menuMarks_,
+                         [&files = services.files](const GameSession& s) {
+                           return ReadBannerFile(files, BannerFilePath(s));
+                         },
+                         [this] { rules_.JackpotShow(); }, [this](Rect changed) { screen_->Show(changed); }})) {
   setObjectName(QStringLiteral("Slots"));
   setCentralWidget(screen_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  setWindowIcon(QIcon(QPixmap::fromImage(graphics_.Icon.Image())));
+  setWindowIcon(QIcon(QPixmap::fromImage(ImageOf(graphics_.Icon.Pixels()))));
   Label2 = MakeBonusCaption(screen_);
-  banner_->AddMenuItems(*menus_.junk12);
   screen_->AreaClicked = [this](int index) { Label1_Click(index); };
   ConnectMenus();
   Form_Load();
@@ -138,6 +145,9 @@ void Slots::ConnectMenus() {
   }
   for (int k = 0; k < static_cast<int>(m.mnuBorrow.size()); ++k) {
     connect(m.mnuBorrow[static_cast<std::size_t>(k)], &QAction::triggered, this, [this, k] { rules_.Borrow(k); });
+  }
+  for (int k = 0; k < static_cast<int>(m.mnuBanner.size()); ++k) {
+    connect(m.mnuBanner[static_cast<std::size_t>(k)], &QAction::triggered, this, [this, k] { banner_->SwitchChosen(k); });
   }
   connect(m.mnuBannerText, &QAction::triggered, this, &Slots::BannerTextChosen);
   connect(m.mnuAbout, &QAction::triggered, this, &Slots::AboutChosen);

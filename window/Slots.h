@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Banner.h"
+#include "FileStore.h"
 #include "GameRules.h"
 #include "GameSession.h"
 #include "Graphics.h"
@@ -13,6 +14,8 @@
 #include "MachineDrawing.h"
 #include "MachineScreen.h"
 #include "Presentation.h"
+#include "QtTextRenderer.h"
+#include "QtTimer.h"
 #include "SlotsMenus.h"
 
 namespace tikirama {
@@ -26,6 +29,9 @@ struct SlotsServices {
   Clock& clock;
   MessageBoxes& messages;
   RandomSource& random;
+  // The game's files beside the program: the theme bitmaps and the banner
+  // files.
+  const FileStore& files;
 };
 
 // The main window: the slot machine itself. It owns the one game session and
@@ -109,17 +115,20 @@ class Slots : public QMainWindow, public Presentation {
   void ConnectMenus();
   void CenterOnScreen();
   void DrawBeacon();
-  MachineView View() { return {screen_->Picture(), graphics_, session_}; }
+  MachineView View() { return {screen_->Picture(), graphics_, session_, textRenderer_}; }
 
   GameSession session_;
   Graphics& graphics_;
   SoundEffects& sounds_;
   Clock& clock_;
+  QtTextRenderer textRenderer_;
+  QtTimerFactory timers_;
   GraphicsReelPictures reelPictures_;
   GameRules rules_;
   MachineScreen* screen_;
   SlotsMenus menus_;
-  Banner* banner_;
+  SlotsMenuMarks menuMarks_;
+  std::unique_ptr<Banner> banner_;
   int beaconPicture_ = 0;  // the picture Image1 shows: 0 dark, 1 and 2 lit
   int playsRunning_ = 0;   // plays started by an input handler and not yet ended
   bool closedDuringPlay_ = false;

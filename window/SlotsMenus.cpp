@@ -77,6 +77,8 @@ SlotsMenus::SlotsMenus(QMenuBar& bar) {
                           Check::Checkable);
   MakeOneOf(*mnuDig, mnuDigits, 2);
   junk12 = AddSubmenu(*menu1, "junk12", "Banner");
+  mnuBanner = AddItems<2>(*junk12, "mnuBanner", {"On", "Off"}, Check::Checkable);
+  MakeOneOf(*junk12, mnuBanner, 0);
   junk2 = AddSubmenu(*menu1, "junk2", "Spin Speed");
   mnuSpeed = AddItems<4>(*junk2, "mnuSpeed", {"Very Fast", "Fast", "Medium", "Slow"}, Check::Checkable);
   MakeOneOf(*junk2, mnuSpeed, 1);
@@ -96,6 +98,31 @@ SlotsMenus::SlotsMenus(QMenuBar& bar) {
   mnuHelp = AddItem(*menu4, "mnuHelp", "Manual");
   menu4->addSeparator();
   mnuCatalog = AddItem(*menu4, "mnuCatalog", "Catalog");
+}
+
+QAction* SlotsMenuMarks::Item(MenuId id) const {
+  if (id.item == MenuItem::Banner && id.index >= 0 && id.index < static_cast<int>(menus_.mnuBanner.size())) {
+    return menus_.mnuBanner[static_cast<std::size_t>(id.index)];
+  }
+  return nullptr;
+}
+
+bool SlotsMenuMarks::Checked(MenuId id) const {
+  const QAction* item = Item(id);
+  return item && item->isChecked();
+}
+
+void SlotsMenuMarks::SetChecked(MenuId id, bool checked) {
+  if (QAction* item = Item(id)) item->setChecked(checked);
+}
+
+bool SlotsMenuMarks::Enabled(MenuId id) const {
+  const QAction* item = Item(id);
+  return item && item->isEnabled();
+}
+
+void SlotsMenuMarks::SetEnabled(MenuId id, bool enabled) {
+  if (QAction* item = Item(id)) item->setEnabled(enabled);
 }
 
 }  // namespace tikirama

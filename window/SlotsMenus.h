@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <array>
 
+#include "MenuItems.h"
+
 namespace tikirama {
 
 // The main window's menu bar, item by item. Every menu and item carries its
@@ -29,7 +31,8 @@ struct SlotsMenus {
   std::array<QAction*, 3> mnuBet;
   QMenu* mnuDig;
   std::array<QAction*, 7> mnuDigits;
-  QMenu* junk12;  // "Banner", filled by the banner
+  QMenu* junk12;  // "Banner"
+  std::array<QAction*, 2> mnuBanner;  // "On", "Off"
   QMenu* junk2;  // "Spin Speed"
   std::array<QAction*, 4> mnuSpeed;
   QMenu* junk9;  // "Sound", filled by the sound code
@@ -52,6 +55,21 @@ struct SlotsMenus {
   static void CheckOnly(const std::array<QAction*, N>& group, int index) {
     for (std::size_t k = 0; k < N; ++k) group[k]->setChecked(static_cast<int>(k) == index);
   }
+};
+
+// The check marks of the menu items that the portable code keeps through
+// MenuMarks: so far the Banner submenu's "On" and "Off".
+class SlotsMenuMarks final : public MenuMarks {
+ public:
+  explicit SlotsMenuMarks(SlotsMenus& menus) : menus_(menus) {}
+  bool Checked(MenuId id) const override;
+  void SetChecked(MenuId id, bool checked) override;
+  bool Enabled(MenuId id) const override;
+  void SetEnabled(MenuId id, bool enabled) override;
+
+ private:
+  QAction* Item(MenuId id) const;
+  SlotsMenus& menus_;
 };
 
 }  // namespace tikirama

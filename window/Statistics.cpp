@@ -1,6 +1,5 @@
 #include "Statistics.h"
 
-#include <QFontMetrics>
 #include <string>
 
 #include "Drawing.h"
@@ -33,48 +32,49 @@ void SetFont(Surface& screen, double points) {
   screen.Font().slant = Slant::Upright;
 }
 
-int Ascent(const Surface& screen) { return QFontMetrics(GameFont(screen.Font()), &screen.Image()).ascent(); }
-
 // A figure printed smaller than the panel's size keeps the baseline of the
 // row, so it still lines up with its caption.
-int BaselineTop(Surface& screen, int y, double points) {
+int BaselineTop(Surface& screen, const TextRenderer& text, int y, double points) {
   SetFont(screen, FigurePoints);
-  const int fullAscent = Ascent(screen);
+  const int fullAscent = text.Ascent(screen.Font());
   SetFont(screen, points);
-  return y + fullAscent - Ascent(screen);
+  return y + fullAscent - text.Ascent(screen.Font());
 }
 
-void ShowTotal(Surface& screen, const StatsRow& row, Cents total) {
-  const std::string text = FormatTotal(total);
-  const double points = StatsFigurePoints(screen, text, TotalsRightX, StatsFigureLeftLimit(screen, row.caption));
-  const int top = BaselineTop(screen, row.y, points);
-  EmbossText(screen, TotalsRightX - TextWidth(screen, text), top, 7, 0, 15, text);
+void ShowTotal(Surface& screen, const TextRenderer& text, const StatsRow& row, Cents total) {
+  const std::string figure = FormatTotal(total);
+  const double points =
+      StatsFigurePoints(screen, text, figure, TotalsRightX, StatsFigureLeftLimit(screen, text, row.caption));
+  const int top = BaselineTop(screen, text, row.y, points);
+  EmbossText(screen, text, TotalsRightX - TextWidth(screen, text, figure), top, 7, 0, 15, figure);
   SetFont(screen, FigurePoints);
 }
 
-void ShowPayoff(Surface& screen, Cents won, Cents wagered) {
+void ShowPayoff(Surface& screen, const TextRenderer& text, Cents won, Cents wagered) {
   const std::string number = FormatPayoff(won, wagered);
   // The figure is placed by the width of the whole percentage, sign included,
   // and the sign a pixel further right, where it gets a black face.
   const std::string percentage = number + "%";
-  const double points = StatsFigurePoints(screen, percentage, 547, StatsFigureLeftLimit(screen, PayoffRow.caption));
-  const int top = BaselineTop(screen, PayoffRow.y, points);
-  EmbossText(screen, 547 - TextWidth(screen, percentage), top, 7, 0, 15, number);
-  EmbossText(screen, 548 - TextWidth(screen, "%"), top, 7, 0, 0, "%");
+  const double points =
+      StatsFigurePoints(screen, text, percentage, 547, StatsFigureLeftLimit(screen, text, PayoffRow.caption));
+  const int top = BaselineTop(screen, text, PayoffRow.y, points);
+  EmbossText(screen, text, 547 - TextWidth(screen, text, percentage), top, 7, 0, 15, number);
+  EmbossText(screen, text, 548 - TextWidth(screen, text, "%"), top, 7, 0, 0, "%");
   SetFont(screen, FigurePoints);
 }
 
 }  // namespace
 
-int StatsFigureLeftLimit(Surface& screen, std::string_view caption) {
+int StatsFigureLeftLimit(Surface& screen, const TextRenderer& text, std::string_view caption) {
   SetFont(screen, FigurePoints);
-  return CaptionX + TextWidth(screen, caption) + CaptionGap;
+  return CaptionX + TextWidth(screen, text, caption) + CaptionGap;
 }
 
-double StatsFigurePoints(Surface& screen, std::string_view text, int rightX, int leftLimit) {
+double StatsFigurePoints(Surface& screen, const TextRenderer& text, std::string_view figure, int rightX,
+                         int leftLimit) {
   double points = FigurePoints;
   SetFont(screen, points);
-  while (points > SmallestFigurePoints && rightX - TextWidth(screen, text) < leftLimit) {
+  while (points > SmallestFigurePoints && rightX - TextWidth(screen, text, figure) < leftLimit) {
     points -= 0.5;
     SetFont(screen, points);
   }
@@ -82,21 +82,21 @@ double StatsFigurePoints(Surface& screen, std::string_view text, int rightX, int
   return points;
 }
 
-QRect ShowStats(MachineView v) {
+Rect ShowStats(MachineView v) {
   const auto t = static_cast<std::size_t>(v.s.CurrentTheme);
-  const QRect changed = SunkenFrame(v.screen, 354, 5, 550, 115);
+  const Rect changed = SunkenFrame(v.screen, 354, 5, 550, 115);
   FillBox(v.screen, 354, 5, 550, 115, PaletteColor(3));
 
   SetFont(v.screen, 14);
-  EmbossText(v.screen, 433, 6, 7, 0, 14, "Stats");
+  EmbossText(v.screen, v.text, 433, 6, 7, 0, 14, "Stats");
 
   SetFont(v.screen, FigurePoints);
   for (const StatsRow& row : {WagersRow, WinningsRow, PayoffRow}) {
-    EmbossText(v.screen, CaptionX, row.y, 7, 0, 12, row.caption);
+    EmbossText(v.screen, v.text, CaptionX, row.y, 7, 0, 12, row.caption);
   }
-  ShowTotal(v.screen, WagersRow, v.s.TotalWagered[t]);
-  ShowTotal(v.screen, WinningsRow, v.s.TotalWon[t]);
-  ShowPayoff(v.screen, v.s.TotalWon[t], v.s.TotalWagered[t]);
+  ShowTotal(v.screen, v.text, WagersRow, v.s.TotalWagered[t]);
+  ShowTotal(v.screen, v.text, WinningsRow, v.s.TotalWon[t]);
+  ShowPayoff(v.screen, v.text, v.s.TotalWon[t], v.s.TotalWagered[t]);
   return changed;
 }
 

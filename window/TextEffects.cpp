@@ -10,20 +10,22 @@ constexpr int SoftShadow = -1;
 constexpr int SoftShadowColour = 8;
 }  // namespace
 
-void EmbossText(Surface& screen, int x, int y, int first, int second, int third, std::string_view text) {
-  PrintText(screen, x - 1, y - 1, first, text);
-  PrintText(screen, x + 1, y + 1, second, text);
-  PrintText(screen, x, y, third, text);
+void EmbossText(Surface& screen, const TextRenderer& text, int x, int y, int first, int second, int third,
+                std::string_view line) {
+  PrintText(screen, text, x - 1, y - 1, first, line);
+  PrintText(screen, text, x + 1, y + 1, second, line);
+  PrintText(screen, text, x, y, third, line);
 }
 
-void ShadowText(Surface& screen, int x, int y, int first, int second, int third, std::string_view text) {
+void ShadowText(Surface& screen, const TextRenderer& text, int x, int y, int first, int second, int third,
+                std::string_view line) {
   if (first == SoftShadow) {
-    PrintText(screen, x + 4, y + 4, SoftShadowColour, text);
+    PrintText(screen, text, x + 4, y + 4, SoftShadowColour, line);
   } else {
-    PrintText(screen, x, y, first, text);
+    PrintText(screen, text, x, y, first, line);
   }
-  PrintText(screen, x + 2, y + 2, second, text);
-  PrintText(screen, x + 1, y + 1, third, text);
+  PrintText(screen, text, x + 2, y + 2, second, line);
+  PrintText(screen, text, x + 1, y + 1, third, line);
 }
 
 }  // namespace tikirama

@@ -6,14 +6,14 @@ namespace tikirama::art {
 
 std::span<const BuiltInPicture> BuiltInPictures() {
   static constexpr std::array pictures{
-      BuiltInPicture{"cabinet.png", 353, 522},      BuiltInPicture{"title.png", 200, 128},
-      BuiltInPicture{"icon.png", 32, 32},           BuiltInPicture{"handle.png", 101, 226},
-      BuiltInPicture{"handle-eraser.png", 101, 72}, BuiltInPicture{"digital.png", 362, 42},
-      BuiltInPicture{"digits-0.png", 181, 21},      BuiltInPicture{"digits-1.png", 181, 21},
-      BuiltInPicture{"digits-2.png", 181, 21},      BuiltInPicture{"digits-3.png", 181, 21},
-      BuiltInPicture{"digits-4.png", 181, 21},      BuiltInPicture{"digits-5.png", 181, 21},
-      BuiltInPicture{"digits-6.png", 181, 21},      BuiltInPicture{"beacon-0.png", 32, 41},
-      BuiltInPicture{"beacon-1.png", 32, 41},       BuiltInPicture{"beacon-2.png", 32, 41},
+      BuiltInPicture{"cabinet", 353, 522},      BuiltInPicture{"title", 200, 128},
+      BuiltInPicture{"icon", 32, 32},           BuiltInPicture{"handle", 101, 226},
+      BuiltInPicture{"handle-eraser", 101, 72}, BuiltInPicture{"digital", 362, 42},
+      BuiltInPicture{"digits-0", 181, 21},      BuiltInPicture{"digits-1", 181, 21},
+      BuiltInPicture{"digits-2", 181, 21},      BuiltInPicture{"digits-3", 181, 21},
+      BuiltInPicture{"digits-4", 181, 21},      BuiltInPicture{"digits-5", 181, 21},
+      BuiltInPicture{"digits-6", 181, 21},      BuiltInPicture{"beacon-0", 32, 41},
+      BuiltInPicture{"beacon-1", 32, 41},       BuiltInPicture{"beacon-2", 32, 41},
   };
   return pictures;
 }

@@ -5,8 +5,8 @@
 
 namespace tikirama::art {
 
-// A picture built into the program: its resource name under ":/art/" and the
-// size the game's screen layout expects of it.
+// A picture built into the program: its name among the built-in pictures and
+// the size the game's screen layout expects of it.
 struct BuiltInPicture {
   std::string_view name;
   int width;

@@ -1,0 +1,19 @@
+#include "GameFont.h"
+
+#include <QString>
+
+namespace tikirama {
+
+QFont GameFont(const FontSpec& spec) {
+  QFont font(QString::fromLatin1(GameTypeface));
+  font.setStyleHint(QFont::SansSerif);
+  // Points become pixels at the 96 dots per inch of every picture, rounded to
+  // whole pixels as a Windows font of that size is (10 points are 13 pixels).
+  font.setPointSizeF(spec.points);
+  font.setBold(spec.weight == Weight::Bold);
+  font.setItalic(spec.slant == Slant::Italic);
+  font.setHintingPreference(QFont::PreferFullHinting);
+  return font;
+}
+
+}  // namespace tikirama

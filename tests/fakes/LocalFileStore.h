@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "FileStore.h"
+
+namespace tikirama::fakes {
+
+// Plain files on the local disk through the standard library, for tests that
+// need real files but not the front end's file store. A replacement is
+// written in place.
+class LocalFileStore final : public FileStore {
+ public:
+  bool Exists(const std::string& path) const override {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+  }
+
+  std::variant<std::string, FileFailure> ReadAll(const std::string& path) const override {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return FileFailure{"it is a folder, not a file"};
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return FileFailure{std::strerror(errno)};
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+  }
+
+  // Reads the whole file: the tests' files are small.
+  std::variant<std::string, FileFailure> ReadStart(const std::string& path, std::size_t maxBytes) const override {
+    auto bytes = ReadAll(path);
+    if (auto* text = std::get_if<std::string>(&bytes); text && text->size() > maxBytes) text->resize(maxBytes);
+    return bytes;
+  }
+
+  std::optional<FileFailure> ReplaceAll(const std::string& path, std::string_view bytes) override {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) return FileFailure{"the file cannot be written"};
+    return std::nullopt;
+  }
+};
+
+}  // namespace tikirama::fakes
