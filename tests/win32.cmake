@@ -1,5 +1,6 @@
 # The Windows program. The native build makes its icon from the game's icon
-# picture and tests the parts of the front end that do not need Windows; the
+# picture and tests the parts of the front end that do not need Windows, and
+# hands the cross builds the source of the built-in pictures it draws; the
 # ctest tests below cross-build tikirama.exe for 64-bit and 32-bit Windows
 # into win32/<processor> of this build tree, with every data file of the
 # game's folder beside it, check that it needs no DLL beyond Windows' own,
@@ -9,18 +10,16 @@ set(tikirama_win32_dir ${CMAKE_BINARY_DIR}/win32)
 set(tikirama_win32_icon ${tikirama_win32_dir}/TIKIRAMA.ICO)
 
 add_executable(tikirama-win32-icon ${tikirama_win32_source}/icon/WriteIcon.cpp ${tikirama_win32_source}/icon/IconFile.cpp)
-target_include_directories(tikirama-win32-icon PRIVATE ${tikirama_win32_source}/icon ${PROJECT_SOURCE_DIR}/media)
-target_link_libraries(tikirama-win32-icon PRIVATE Qt6::Gui)
+target_include_directories(tikirama-win32-icon PRIVATE ${tikirama_win32_source}/icon)
+target_link_libraries(tikirama-win32-icon PRIVATE tikirama_art)
 set_target_properties(tikirama-win32-icon PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${tikirama_win32_dir})
 add_custom_command(
   OUTPUT ${tikirama_win32_icon}
-  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-          $<TARGET_FILE:tikirama-win32-icon> ${CMAKE_BINARY_DIR}/tools/art/built-in/icon.png ${tikirama_win32_icon}
-  DEPENDS tikirama-win32-icon ${CMAKE_BINARY_DIR}/tools/art/built-in/icon.png
+  COMMAND tikirama-win32-icon ${tikirama_win32_icon}
+  DEPENDS tikirama-win32-icon
   COMMENT "Making the Windows program's icon"
   VERBATIM)
 add_custom_target(tikirama_win32_icon ALL DEPENDS ${tikirama_win32_icon})
-add_dependencies(tikirama_win32_icon tikirama_art_pictures)
 
 add_executable(win32_front_end_test
   win32/icon_file_test.cpp
@@ -35,7 +34,7 @@ foreach(processor x86_64 i686)
   set(program_dir ${tikirama_win32_dir}/${processor})
   add_test(NAME win32_cross_build_${processor}
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/cross_build.sh ${PROJECT_SOURCE_DIR} ${program_dir} ${processor}
-                   ${TIKIRAMA_BIN_DIR} ${tikirama_win32_icon})
+                   ${TIKIRAMA_BIN_DIR} ${tikirama_win32_icon} ${CMAKE_BINARY_DIR}/tools/art/built-in/BuiltInArt.cpp)
   set_tests_properties(win32_cross_build_${processor} PROPERTIES
     FIXTURES_SETUP win32_${processor} SKIP_RETURN_CODE 77 TIMEOUT 1800)
 

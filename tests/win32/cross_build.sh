@@ -2,10 +2,10 @@
 # Cross-builds the Windows program with mingw-w64 into its own build folder,
 # with the game's data files from the native program folder beside it.
 #
-# Usage: cross_build.sh SOURCE_DIR BUILD_DIR PROCESSOR NATIVE_PROGRAM_DIR ICON
+# Usage: cross_build.sh SOURCE_DIR BUILD_DIR PROCESSOR NATIVE_PROGRAM_DIR ICON BUILT_IN_ART
 # PROCESSOR is x86_64 or i686. Exit status 77 (skipped) without the compiler.
 set -euo pipefail
-source_dir=$1 build_dir=$2 processor=$3 data_dir=$4 icon=$5
+source_dir=$1 build_dir=$2 processor=$3 data_dir=$4 icon=$5 art=$6
 
 compiler=$processor-w64-mingw32-g++-posix
 command -v "$compiler" >/dev/null || { echo "$compiler is not installed: skipped"; exit 77; }
@@ -13,7 +13,8 @@ command -v "$compiler" >/dev/null || { echo "$compiler is not installed: skipped
 cmake -S "$source_dir" -B "$build_dir" \
   -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/toolchains/mingw-$processor.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DTIKIRAMA_FRONT_END=win32 \
-  -DTIKIRAMA_DATA_DIR="$data_dir" -DTIKIRAMA_ICON_FILE="$icon" >/dev/null
+  -DTIKIRAMA_DATA_DIR="$data_dir" -DTIKIRAMA_ICON_FILE="$icon" \
+  -DTIKIRAMA_BUILT_IN_ART="$art" >/dev/null
 cmake --build "$build_dir" -j 2
 
 program_dir=$build_dir/bin

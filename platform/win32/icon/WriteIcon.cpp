@@ -1,34 +1,34 @@
 // Build tool of the native build: makes the Windows program's icon file from
-// the game's generated icon picture, with a 32 and a 16 pixel picture.
+// the game's built-in icon picture, with a 32 and a 16 pixel picture.
 //
-// Usage: tikirama-win32-icon ICON.png OUTPUT.ico
-#include <QImage>
+// Usage: tikirama-win32-icon OUTPUT.ico
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
+#include "BuiltInArt.h"
 #include "IconFile.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: tikirama-win32-icon ICON.png OUTPUT.ico\n";
+  using namespace tikirama;
+  if (argc != 2) {
+    std::cerr << "usage: tikirama-win32-icon OUTPUT.ico\n";
     return 2;
   }
-  const QImage image = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32);
-  if (image.isNull()) {
-    std::cerr << argv[1] << ": not a picture\n";
+  const auto art = art::BuiltInArt();
+  const auto icon = std::find_if(art.begin(), art.end(), [](const StoredPicture& p) { return p.name == "icon"; });
+  if (icon == art.end()) {
+    std::cerr << "the game has no built-in icon picture\n";
     return 1;
   }
-  tikirama::PixelBuffer large(image.width(), image.height(), tikirama::Black);
-  for (int y = 0; y < image.height(); ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-    std::copy(row, row + image.width(), large.Row(y));
-  }
-  const std::string bytes = tikirama::win32::IconFile({large, tikirama::win32::HalfSize(large)});
-  std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
+  PixelBuffer large(icon->width, icon->height, Black);
+  std::copy(icon->pixels.begin(), icon->pixels.end(), large.Data());
+  const std::string bytes = win32::IconFile({large, win32::HalfSize(large)});
+  std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
   if (!out) {
-    std::cerr << argv[2] << ": could not be written\n";
+    std::cerr << argv[1] << ": could not be written\n";
     return 1;
   }
   return 0;
