@@ -30,6 +30,11 @@ target_include_directories(win32_front_end_test PRIVATE ${tikirama_win32_source}
 target_link_libraries(win32_front_end_test PRIVATE GTest::gtest_main)
 gtest_discover_tests(win32_front_end_test)
 
+# A saved game as the Linux build writes it, for the Windows program to load.
+add_executable(write_linux_save win32/write_linux_save.cpp)
+target_link_libraries(write_linux_save PRIVATE tikirama_saves)
+set_target_properties(write_linux_save PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${tikirama_win32_dir})
+
 foreach(processor x86_64 i686)
   set(program_dir ${tikirama_win32_dir}/${processor})
   add_test(NAME win32_cross_build_${processor}
@@ -44,7 +49,7 @@ foreach(processor x86_64 i686)
     FIXTURES_REQUIRED win32_${processor} SKIP_RETURN_CODE 77)
 
   add_test(NAME win32_play_under_wine_${processor}
-           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/wine_play_test.sh ${program_dir}/bin)
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/wine_play_test.sh ${program_dir}/bin $<TARGET_FILE:write_linux_save>)
   # One wine at a time: a first start of a wine prefix keeps two cores busy.
   set_tests_properties(win32_play_under_wine_${processor} PROPERTIES
     FIXTURES_REQUIRED win32_${processor} SKIP_RETURN_CODE 77 TIMEOUT 600 RESOURCE_LOCK wine)

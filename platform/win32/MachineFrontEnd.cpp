@@ -1,62 +1,115 @@
 #include "MachineFrontEnd.h"
 
-#include "ScreenScale.h"
+#include "BannerTextCommand.h"
+#include "BuiltInArt.h"
+#include "HelpMenuCommands.h"
+#include "KeyCodes.h"
+#include "LoadSaveCommand.h"
+#include "MenuTable.h"
+#include "StartUp.h"
+#include "Utf16.h"
+#include "WaveOutput.h"
 
 namespace tikirama::win32 {
 
 namespace {
 
-std::vector<MenuNode> StandInMenus() {
-  return {
-      {"&File", MenuId{MenuItem::FileMenu}, MenuMark::None, false,
-       {{"Load ", MenuId{MenuItem::LoadSave, 0}, MenuMark::None, false, {}}, {"Save", MenuId{MenuItem::LoadSave, 1}, MenuMark::None, false, {}}, {"", std::nullopt, MenuMark::None, false, {}}, {"Quit", MenuId{MenuItem::Quit}, MenuMark::None, false, {}}}},
-      {"Auto Play", MenuId{MenuItem::AutoPlayMenu}, MenuMark::None, false,
-       {{"Auto Spin", MenuId{MenuItem::AutoSpin}, MenuMark::Toggle, false, {}}}},
-  };
+// The folder of the program, in UTF-8: the game's files lie beside it.
+std::string ProgramDirectory() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  const auto slash = path.find_last_of(L"\\/");
+  return Utf8(slash == std::wstring::npos ? std::wstring() : path.substr(0, slash));
 }
 
-void FillBox(PixelBuffer& screen, const Rect& box, Colour colour) {
-  for (int y = box.y; y < box.Bottom(); ++y) {
-    for (int x = box.x; x < box.Right(); ++x) screen.Set(x, y, colour);
+// The machine's neutral code of a key; KeyNone for every key it does not know.
+int MachineKey(int virtualKey) {
+  switch (virtualKey) {
+    case VK_RETURN: return KeyEnter;
+    case 'B': return KeyB;
+    case VK_RWIN: return KeyRightWindows;
+    default: return KeyNone;
   }
 }
 
 }  // namespace
 
-MachineFrontEnd::MachineFrontEnd(HINSTANCE instance) : screen_(MachineWidth, MachineHeight, Colour{0, 0, 255}) {
-  for (int y = 0; y < screen_.Height(); ++y) {
-    for (int x = 0; x < 353; ++x) screen_.Set(x, y, Colour{static_cast<std::uint8_t>(x % 256), static_cast<std::uint8_t>(y % 256), 64});
-  }
-  menus_ = std::make_unique<MenuBar>(StandInMenus());
-  window_ = std::make_unique<MainWindow>(instance, screen_, menus_->Handle(), *this);
-  menus_->GivenToWindow(window_->Handle());
-  timers_ = std::make_unique<WindowTimers>(window_->Handle());
+MachineFrontEnd::MachineFrontEnd(HINSTANCE instance)
+    : instance_(instance),
+      dialogs_(files_, warnings_),
+      timers_(instance),
+      random_(MakeClockSeededRandom()),
+      graphics_(art::BuiltInArt()),
+      sequencer_(midi_),
+      menus_(MenuTable()) {
+  GameSession session = StartUpSession(ProgramFolder(ProgramDirectory()));
+  // The sounds are made for the machine's own session as the machine is
+  // made, before its load; they ask the window whether it is minimized.
+  const auto makeSounds = [this](GameSession& machineSession) -> SoundEffects& {
+    sound_.emplace(machineSession, *random_, [this] { return Minimized(); }, soundMarks_,
+                   std::make_unique<WaveOutput>());
+    return sound_->Effects();
+  };
+  machine_ = std::make_unique<Machine>(std::move(session), graphics_, *this,
+                                       MachineServices{makeSounds, clock_, warnings_, *random_, text_, timers_, files_});
+  soundMarks_.HandOver();
+  window_ = std::make_unique<MainWindow>(instance, machine_->Screen().Pixels(), menus_.Handle(), *this);
+  menus_.GivenToWindow(window_->Handle());
   warnings_.SetOwner(window_->Handle());
-  window_->SetCaption("Tropical Tikirama 95");
-  banner_ = timers_->MakeTimer([this] {
-    ++bannerStep_;
-    for (int y = 222; y < 242; ++y) {
-      for (int x = 42; x < 322; ++x) screen_.Set(x, y, ((x + bannerStep_) / 10) % 2 ? White : Black);
-    }
-    window_->Present({42, 222, 280, 20});
+  dialogs_.SetOwner(window_->Handle());
+  dialogs_.SetHelp([this] { OpenManual(machine_->Session(), dialogs_); });
+  machine_->Marks().Watch(this);
+  // The marks set while the machine was made (the Sound menu's) reach the
+  // menus now.
+  for (const MenuEntry& entry : MenuTable()) {
+    if (entry.kind == EntryKind::Separator) continue;
+    menus_.CheckChanged(entry.id, machine_->Marks().Checked(entry.id));
+    menus_.EnabledChanged(entry.id, machine_->Marks().Enabled(entry.id));
+  }
+
+  GameSession& s = machine_->Session();
+  music_ = std::make_unique<MusicPlayer>(s, sequencer_, warnings_, timers_);
+  sound_->SetMusicSwitch(music_.get());
+  savedGameMenus_ = std::make_unique<MachineSavedGameMenus>(*machine_);
+  savedGames_ = std::make_unique<SavedGames>(s, *savedGameMenus_, machine_->Marks(), warnings_, files_);
+  machine_->SetCommands({
+      .loadSave = [this](int index) { RunLoadSaveCommand(*savedGames_, dialogs_, index); },
+      .bannerText = [this] { ChangeBannerText(machine_->Session(), dialogs_, files_, warnings_); },
+      .about = [this] { ShowAbout(machine_->Session(), dialogs_); },
+      .manual = [this] { OpenManual(machine_->Session(), dialogs_); },
+      .catalog = [this] { ShowCatalog(machine_->Session(), dialogs_); },
+      .sound = [this](MenuId id) { sound_->Menu().Choose(id); },
+      .closing = [this] { sound_->Shutdown(); },
   });
-  banner_->Start(80);
-  sound_ = std::make_unique<WaveOutput>(44100, [this](std::span<std::int16_t> frames) {
-    for (std::size_t i = 0; i < frames.size(); i += 2) {
-      const int left = toneLeft_.load();
-      const std::int16_t sample = left > 0 && (left / 50) % 2 ? 12000 : (left > 0 ? -12000 : 0);
-      if (left > 0) toneLeft_ = left - 1;
-      frames[i] = frames[i + 1] = sample;
-    }
-  });
+  machine_->Load();
 }
 
-MachineFrontEnd::~MachineFrontEnd() = default;
+void MachineFrontEnd::SoundMarks::HandOver() {
+  for (const MenuEntry& entry : MenuTable()) {
+    const MenuItem item = entry.id.item;
+    if (entry.kind != EntryKind::Item ||
+        (item != MenuItem::SoundSwitch && item != MenuItem::SoundGroup && item != MenuItem::Music)) {
+      continue;
+    }
+    machine_->Marks().SetChecked(entry.id, early_.Checked(entry.id));
+  }
+}
+
+MachineFrontEnd::~MachineFrontEnd() {
+  if (machine_) machine_->Marks().Watch(nullptr);
+}
 
 int MachineFrontEnd::Run(int showCommand) {
   window_->Show(showCommand);
   MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+  while (!ended_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -66,71 +119,59 @@ int MachineFrontEnd::Run(int showCommand) {
 template <typename Input>
 void MachineFrontEnd::Play(Input input) {
   FineTimerResolution fine;
-  banner_->Stop();
-  ++playsRunning_;
-  try {
-    input();
-  } catch (const MachineClosed&) {
-    closeAfterPlay_ = true;
-  }
-  --playsRunning_;
-  if (playsRunning_ == 0 && closeAfterPlay_) window_->Close();
-  else if (playsRunning_ == 0) banner_->Start(80);
+  input();
 }
 
-void MachineFrontEnd::Pressed(Point) {}
+void MachineFrontEnd::Pressed(Point machine) { pressed_ = ClickAreaAt(machine); }
 
 void MachineFrontEnd::Released(Point machine) {
-  Play([&] {
-    if (Rect{64, 0, 273, 49}.Contains(machine)) {
-      ++coins_;
-      toneLeft_ = 8820;
-      FillBox(screen_, {89, 52, 116, 21}, Colour{static_cast<std::uint8_t>(coins_ * 70), 255, 0});
-      window_->Present({89, 52, 116, 21});
-    }
-    if (coins_ == 3 || Rect{152, 128, 297, 65}.Contains(machine)) {
-      coins_ = 0;
-      for (int frame = 0; frame < 94; ++frame) {
-        FillBox(screen_, {55, 83, 254, 132}, Colour{static_cast<std::uint8_t>(frame * 2), 0, 0});
-        window_->Present({55, 83, 254, 132});
-        clock_.WaitUntil(clock_.NowMs() + 25);
-        clock_.LetEventsIn();
-      }
-    }
-  });
+  // A click is a press and a release in the same click area.
+  const auto pressed = pressed_;
+  pressed_.reset();
+  if (!pressed || !*pressed || ClickAreaAt(machine) != *pressed) return;
+  Play([&] { machine_->Click(machine); });
 }
 
 bool MachineFrontEnd::KeyDown(int virtualKey) {
-  if (virtualKey == VK_RETURN) {
-    Released({200, 150});
+  if (virtualKey == VK_F1) {
+    // The manual opens also while a play runs: it changes nothing in the game.
+    OpenManual(machine_->Session(), dialogs_);
     return true;
   }
-  if (virtualKey == 'B' || virtualKey == VK_RWIN) {
-    Released({100, 10});
-    return true;
-  }
-  return false;
+  bool used = false;
+  Play([&] { used = machine_->KeyDown(MachineKey(virtualKey)); });
+  return used;
 }
 
 void MachineFrontEnd::Command(int commandId) {
-  const auto item = menus_->CommandItem(commandId);
-  if (!item) return;
-  if (item->item == MenuItem::Quit) CloseRequested();
-  if (item->item == MenuItem::AutoSpin) menus_->SetChecked(*item, !menus_->Checked(*item));
-  if (item->item == MenuItem::LoadSave) warnings_.Warn("No Wager Placed", "Nothing yet.");
+  if (const auto item = menus_.CommandItem(commandId)) Play([&] { machine_->Choose(*item); });
 }
 
-void MachineFrontEnd::MenuOpening(HMENU) {}
-
-void MachineFrontEnd::CloseRequested() {
-  if (playsRunning_ > 0) {
-    clock_.MachineClosing();
-    closeAfterPlay_ = true;
-    return;
-  }
-  window_->Close();
+void MachineFrontEnd::MenuOpening(HMENU menu) {
+  if (const auto id = menus_.MenuOf(menu)) machine_->MenuOpening(*id);
 }
 
-void MachineFrontEnd::Timer(UINT_PTR timerId) { timers_->Tick(timerId); }
+void MachineFrontEnd::CloseRequested() { machine_->Close(); }
+
+void MachineFrontEnd::Present(Rect area) { window_->Present(area); }
+
+void MachineFrontEnd::SetCaption(const std::string& caption) { window_->SetCaption(caption); }
+
+void MachineFrontEnd::ShowBonusCaption(const std::string& text) { window_->ShowCaption(text, BonusCaptionArea); }
+
+void MachineFrontEnd::HideBonusCaption() { window_->HideCaption(); }
+
+bool MachineFrontEnd::Minimized() const { return window_ && window_->Minimized(); }
+
+void MachineFrontEnd::StopWaiting() { clock_.MachineClosing(); }
+
+void MachineFrontEnd::EndProgram() {
+  ended_ = true;
+  if (window_) window_->Close();
+}
+
+void MachineFrontEnd::CheckChanged(MenuId id, bool checked) { menus_.CheckChanged(id, checked); }
+
+void MachineFrontEnd::EnabledChanged(MenuId id, bool enabled) { menus_.EnabledChanged(id, enabled); }
 
 }  // namespace tikirama::win32

@@ -2,61 +2,108 @@
 
 #include <windows.h>
 
-#include <atomic>
 #include <memory>
+#include <optional>
 
+#include "ClockedSequencer.h"
+#include "GdiTextRenderer.h"
+#include "Graphics.h"
+#include "Machine.h"
+#include "MachineHost.h"
+#include "MachineSavedGameMenus.h"
 #include "MainWindow.h"
 #include "MenuBar.h"
 #include "MessageLoopClock.h"
-#include "PixelBuffer.h"
+#include "MidiOutPort.h"
+#include "MusicPlayer.h"
+#include "RandomSource.h"
+#include "SavedGames.h"
+#include "SoundSystem.h"
 #include "WarningBoxes.h"
-#include "WaveOutput.h"
 #include "WindowTimers.h"
+#include "WindowsDialogs.h"
 #include "WindowsFileStore.h"
 
 namespace tikirama::win32 {
 
-// The Windows side of the game: it makes the window, the menus, the clock,
-// the timers, the files and the message boxes, hands them to the game, and
-// passes the window's events on. It decides nothing about the game.
-class MachineFrontEnd : public WindowEvents {
+// The Windows side of the game: it makes the window with its menus, the
+// clock, the timers, the files, the sound output, the MIDI device and the
+// dialogs, hands them to the machine, and passes the window's events on.
+// It decides nothing about the game.
+class MachineFrontEnd : public WindowEvents, public MachineHost {
  public:
   explicit MachineFrontEnd(HINSTANCE instance);
   ~MachineFrontEnd() override;
 
-  // Shows the window and runs the message loop until the window is gone;
-  // the program's exit code.
+  // Shows the window and runs the message loop until the program ends; the
+  // program's exit code.
   int Run(int showCommand);
 
+  // WindowEvents.
   void Pressed(Point machine) override;
   void Released(Point machine) override;
   bool KeyDown(int virtualKey) override;
   void Command(int commandId) override;
   void MenuOpening(HMENU menu) override;
   void CloseRequested() override;
-  void Timer(UINT_PTR timerId) override;
+
+  // MachineHost.
+  void Present(Rect area) override;
+  void SetCaption(const std::string& caption) override;
+  void ShowBonusCaption(const std::string& text) override;
+  void HideBonusCaption() override;
+  bool Minimized() const override;
+  void StopWaiting() override;
+  void EndProgram() override;
+  void CheckChanged(MenuId id, bool checked) override;
+  void EnabledChanged(MenuId id, bool enabled) override;
 
  private:
-  // Runs one input of the player through the game. A play that runs long
-  // gets the fine timer resolution; a close during it ends the play here,
-  // before it can reach Windows' own code on the stack.
+  // Runs one input of the player through the machine with the fine timer
+  // resolution, which the animation's steps need and an idle machine does not.
   template <typename Input>
   void Play(Input input);
 
-  PixelBuffer screen_;
+  // The sounds' view of the menu bar's marks. The sounds are made while the
+  // machine is, before its marks exist: until then their marks are kept here
+  // and handed over once the machine stands.
+  class SoundMarks : public MenuMarks {
+   public:
+    explicit SoundMarks(std::unique_ptr<Machine>& machine) : machine_(machine) {}
+    bool Checked(MenuId id) const override { return Marks().Checked(id); }
+    void SetChecked(MenuId id, bool checked) override { Marks().SetChecked(id, checked); }
+    bool Enabled(MenuId id) const override { return Marks().Enabled(id); }
+    void SetEnabled(MenuId id, bool enabled) override { Marks().SetEnabled(id, enabled); }
+    // The machine stands: its marks take over what was set before.
+    void HandOver();
+
+   private:
+    MenuMarks& Marks() const { return machine_ ? machine_->Marks() : early_; }
+    std::unique_ptr<Machine>& machine_;
+    mutable MenuBarMarks early_;
+  };
+
+  HINSTANCE instance_;
   MessageLoopClock clock_;
   WarningBoxes warnings_;
   WindowsFileStore files_;
-  std::unique_ptr<MenuBar> menus_;
+  WindowsDialogs dialogs_;
+  GdiTextRenderer text_;
+  WindowTimers timers_;
+  std::unique_ptr<RandomSource> random_;
+  Graphics graphics_;
+  MidiOutPort midi_;
+  ClockedSequencer sequencer_;
+  MenuBar menus_;
+  std::optional<SoundSystem> sound_;
+  std::unique_ptr<Machine> machine_;
+  SoundMarks soundMarks_{machine_};
   std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<WindowTimers> timers_;
-  int playsRunning_ = 0;
-  bool closeAfterPlay_ = false;
-  int coins_ = 0;
-  std::unique_ptr<tikirama::Timer> banner_;
-  int bannerStep_ = 0;
-  std::atomic<int> toneLeft_{0};
-  std::unique_ptr<WaveOutput> sound_;
+  std::unique_ptr<MachineSavedGameMenus> savedGameMenus_;
+  std::unique_ptr<SavedGames> savedGames_;
+  std::unique_ptr<MusicPlayer> music_;
+  std::optional<std::optional<ClickArea>> pressed_;  // the area a press began in
+  bool ended_ = false;
 };
 
 }  // namespace tikirama::win32

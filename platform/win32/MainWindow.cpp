@@ -47,6 +47,7 @@ MainWindow::MainWindow(HINSTANCE instance, const PixelBuffer& screen, HMENU menu
 }
 
 MainWindow::~MainWindow() {
+  ForgetCaptionFont();
   if (window_) {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
@@ -68,7 +69,16 @@ void MainWindow::Present(const Rect& machine) {
   ReleaseDC(window_, dc);
 }
 
-void MainWindow::MenuBarChanged() { DrawMenuBar(window_); }
+void MainWindow::ShowCaption(const std::string& text, const Rect& area) {
+  caption_ = Utf16(text);
+  captionArea_ = area;
+  Present(area);
+}
+
+void MainWindow::HideCaption() {
+  caption_.clear();
+  Present(captionArea_);
+}
 
 void MainWindow::Close() {
   if (window_) DestroyWindow(window_);
@@ -112,9 +122,6 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_INITMENUPOPUP:
       if (!HIWORD(lParam)) events_.MenuOpening(reinterpret_cast<HMENU>(wParam));
-      return 0;
-    case WM_TIMER:
-      events_.Timer(wParam);
       return 0;
     case WM_CLOSE:
       events_.CloseRequested();
@@ -160,9 +167,45 @@ void MainWindow::Draw(HDC dc, const Rect& machine) {
   picture.bmiHeader.biBitCount = 32;
   picture.bmiHeader.biCompression = BI_RGB;
   const Rect target = ClientRect(part, scale_);
-  SetStretchBltMode(dc, COLORONCOLOR);  // nearest neighbour: whole squares per pixel
-  StretchDIBits(dc, target.x, target.y, target.w, target.h, part.x, 0, part.w, part.h, screen_.Row(part.y),
-                &picture, DIB_RGB_COLORS, SRCCOPY);
+  if (caption_.empty() || part.Intersected(captionArea_).Empty()) {
+    SetStretchBltMode(dc, COLORONCOLOR);  // nearest neighbour: whole squares per pixel
+    StretchDIBits(dc, target.x, target.y, target.w, target.h, part.x, 0, part.w, part.h, screen_.Row(part.y),
+                  &picture, DIB_RGB_COLORS, SRCCOPY);
+    return;
+  }
+  // Picture and caption meet off screen first, so the caption never flickers.
+  HDC memory = CreateCompatibleDC(dc);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, target.w, target.h);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  SetStretchBltMode(memory, COLORONCOLOR);
+  StretchDIBits(memory, 0, 0, target.w, target.h, part.x, 0, part.w, part.h, screen_.Row(part.y), &picture,
+                DIB_RGB_COLORS, SRCCOPY);
+  SetViewportOrgEx(memory, -target.x, -target.y, nullptr);
+  DrawCaption(memory);
+  SetViewportOrgEx(memory, 0, 0, nullptr);
+  BitBlt(dc, target.x, target.y, target.w, target.h, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+}
+
+void MainWindow::DrawCaption(HDC dc) {
+  if (!captionFont_) {
+    captionFont_ = CreateFontW(-18 * scale_, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS,
+                               CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
+  }
+  HGDIOBJ previous = SelectObject(dc, captionFont_);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(255, 255, 0));
+  const Rect area = ClientRect(captionArea_, scale_);
+  RECT box{area.x, area.y, area.Right(), area.Bottom()};
+  DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &box, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+  SelectObject(dc, previous);
+}
+
+void MainWindow::ForgetCaptionFont() {
+  if (captionFont_) DeleteObject(captionFont_);
+  captionFont_ = nullptr;
 }
 
 void MainWindow::FitToClientArea(int dpi, const RECT* suggested) {
@@ -170,6 +213,7 @@ void MainWindow::FitToClientArea(int dpi, const RECT* suggested) {
   RECT frame{0, 0, 0, 0};
   AdjustWindowRectForDpi(frame, Style, true, ExtendedStyle, dpi);
   scale_ = WholeScale(dpi, work.w, work.h, frame.right - frame.left, frame.bottom - frame.top);
+  ForgetCaptionFont();
 
   RECT outer{0, 0, MachineWidth * scale_, MachineHeight * scale_};
   AdjustWindowRectForDpi(outer, Style, true, ExtendedStyle, dpi);

@@ -26,7 +26,6 @@ class WindowEvents {
   virtual void MenuOpening(HMENU menu) = 0;
   // The player asked to close the window (close box, Alt+F4, File > Quit).
   virtual void CloseRequested() = 0;
-  virtual void Timer(UINT_PTR timerId) = 0;
 };
 
 // The main window: a fixed-size top-level window with a minimize box and no
@@ -53,8 +52,11 @@ class MainWindow {
   // Copies this part of the screen picture to the screen now, without
   // waiting for a paint message.
   void Present(const Rect& machine);
-  // The menu bar changed (greyed items of the bar itself).
-  void MenuBarChanged();
+  // A caption over the picture inside `area`, yellow, bold, centred and
+  // wrapped; it shows at once, and hiding it uncovers the picture beneath.
+  void ShowCaption(const std::string& text, const Rect& area);
+  void HideCaption();
+  bool Minimized() const { return window_ && IsIconic(window_); }
   void Close();
 
  private:
@@ -65,10 +67,16 @@ class MainWindow {
   void FitToClientArea(int dpi, const RECT* suggested);
   Point MachineAt(LPARAM lParam) const;
 
+  void DrawCaption(HDC dc);
+  void ForgetCaptionFont();
+
   const PixelBuffer& screen_;
   WindowEvents& events_;
   HWND window_ = nullptr;
   int scale_ = 1;
+  std::wstring caption_;
+  Rect captionArea_;
+  HFONT captionFont_ = nullptr;  // made for the current scale on first use
 };
 
 }  // namespace tikirama::win32

@@ -1,52 +1,64 @@
 #include "MenuBar.h"
 
 #include <algorithm>
+#include <string>
 
 #include "Utf16.h"
 
 namespace tikirama::win32 {
 
-MenuBar::MenuBar(const std::vector<MenuNode>& tree) : bar_(CreateMenu()) { Fill(bar_, tree); }
+namespace {
+constexpr UINT FirstCommand = 100;
+}
+
+MenuBar::MenuBar(std::span<const MenuEntry> table) : bar_(CreateMenu()) {
+  // The menus open at each depth while the table is read, the bar first.
+  std::vector<HMENU> open{bar_};
+  std::vector<UINT> filled{0};
+  UINT nextCommand = FirstCommand;
+  for (const MenuEntry& entry : table) {
+    const auto depth = static_cast<std::size_t>(entry.depth);
+    open.resize(depth + 1);
+    filled.resize(depth + 1);
+    HMENU parent = open[depth];
+    const UINT position = filled[depth]++;
+    const std::wstring caption = Utf16(entry.caption);
+    switch (entry.kind) {
+      case EntryKind::Separator:
+        AppendMenuW(parent, MF_SEPARATOR, 0, nullptr);
+        break;
+      case EntryKind::Menu: {
+        HMENU menu = CreatePopupMenu();
+        AppendMenuW(parent, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(menu), caption.c_str());
+        places_.push_back({entry.id, parent, position, 0, menu, MarkKind::None});
+        open.push_back(menu);
+        filled.push_back(0);
+        break;
+      }
+      case EntryKind::Item: {
+        const UINT command = nextCommand++;
+        MENUITEMINFOW item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_ID | MIIM_STATE;
+        item.fType = MFT_STRING | (entry.mark == MarkKind::OneOf ? MFT_RADIOCHECK : 0);
+        item.fState = entry.start == StartMark::Checked ? MFS_CHECKED : MFS_UNCHECKED;
+        item.wID = command;
+        item.dwTypeData = const_cast<wchar_t*>(caption.c_str());
+        InsertMenuItemW(parent, position, TRUE, &item);
+        places_.push_back({entry.id, parent, position, command, nullptr, entry.mark});
+        break;
+      }
+    }
+  }
+}
 
 MenuBar::~MenuBar() {
   if (!window_) DestroyMenu(bar_);
 }
 
-void MenuBar::Fill(HMENU menu, const std::vector<MenuNode>& nodes) {
-  UINT position = 0;
-  for (const MenuNode& node : nodes) {
-    if (!node.id) {
-      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-      ++position;
-      continue;
-    }
-    const std::wstring caption = Utf16(node.caption);
-    if (!node.children.empty()) {
-      HMENU submenu = CreatePopupMenu();
-      Fill(submenu, node.children);
-      AppendMenuW(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(submenu), caption.c_str());
-      places_.push_back({*node.id, menu, position, 0, submenu, MenuMark::None});
-    } else {
-      const UINT command = nextCommand_++;
-      MENUITEMINFOW item{};
-      item.cbSize = sizeof item;
-      item.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_ID | MIIM_STATE;
-      item.fType = MFT_STRING | (node.mark == MenuMark::OneOf ? MFT_RADIOCHECK : 0);
-      item.fState = node.checked ? MFS_CHECKED : MFS_UNCHECKED;
-      item.wID = command;
-      item.dwTypeData = const_cast<wchar_t*>(caption.c_str());
-      InsertMenuItemW(menu, position, TRUE, &item);
-      places_.push_back({*node.id, menu, position, command, nullptr, node.mark});
-    }
-    ++position;
-  }
-}
-
 const MenuBar::Place* MenuBar::Find(MenuId id) const {
-  for (const Place& place : places_) {
-    if (place.id == id) return &place;
-  }
-  return nullptr;
+  const auto found = std::find_if(places_.begin(), places_.end(), [id](const Place& p) { return p.id == id; });
+  return found == places_.end() ? nullptr : &*found;
 }
 
 std::optional<MenuId> MenuBar::CommandItem(int commandId) const {
@@ -56,47 +68,36 @@ std::optional<MenuId> MenuBar::CommandItem(int commandId) const {
   return std::nullopt;
 }
 
-std::optional<MenuId> MenuBar::SubmenuItem(HMENU menu) const {
+std::optional<MenuId> MenuBar::MenuOf(HMENU menu) const {
   for (const Place& place : places_) {
-    if (place.submenu == menu) return place.id;
+    if (place.menu == menu) return place.id;
   }
   return std::nullopt;
 }
 
-bool MenuBar::Checked(MenuId id) const {
-  const Place* place = Find(id);
-  return place && (GetMenuState(place->parent, place->position, MF_BYPOSITION) & MF_CHECKED);
-}
-
-void MenuBar::SetChecked(MenuId id, bool checked) {
+void MenuBar::CheckChanged(MenuId id, bool checked) {
   const Place* place = Find(id);
   if (!place || place->command == 0) return;
-  if (checked && place->mark == MenuMark::OneOf) {
-    // The row is the run of items of the same kind around this one.
-    UINT first = place->command;
-    UINT last = place->command;
+  if (checked && place->mark == MarkKind::OneOf) {
+    // The group's radio mark moves here; its other items lose theirs.
+    UINT first = place->position;
+    UINT last = place->position;
     for (const Place& other : places_) {
-      if (other.parent != place->parent || other.id.item != id.item || other.command == 0) continue;
-      first = std::min(first, other.command);
-      last = std::max(last, other.command);
+      if (other.parent != place->parent || other.id.item != id.item) continue;
+      first = std::min(first, other.position);
+      last = std::max(last, other.position);
     }
-    CheckMenuRadioItem(place->parent, first, last, place->command, MF_BYCOMMAND);
+    CheckMenuRadioItem(place->parent, first, last, place->position, MF_BYPOSITION);
     return;
   }
   CheckMenuItem(place->parent, place->position, MF_BYPOSITION | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
-bool MenuBar::Enabled(MenuId id) const {
-  const Place* place = Find(id);
-  return place && !(GetMenuState(place->parent, place->position, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED));
-}
-
-void MenuBar::SetEnabled(MenuId id, bool enabled) {
+void MenuBar::EnabledChanged(MenuId id, bool enabled) {
   const Place* place = Find(id);
   if (!place) return;
   EnableMenuItem(place->parent, place->position, MF_BYPOSITION | (enabled ? MF_ENABLED : MF_GRAYED));
-  // The menu bar is drawn by the window; its own items show a change only
-  // when it is drawn again.
+  // The window draws its menu bar; a change there shows once it is drawn again.
   if (place->parent == bar_ && window_) DrawMenuBar(window_);
 }
 

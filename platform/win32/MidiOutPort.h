@@ -1,34 +1,31 @@
 #pragma once
 
-#include <windows.h>
+#include <mutex>
 
-#include <mmsystem.h>
-
-#include <cstdint>
+#include "MidiSynthesizer.h"
 
 namespace tikirama::win32 {
 
-// The system's MIDI synthesizer (the MIDI mapper), played note by note by
-// the game's own sequencer. Without a MIDI device it does not open, and the
-// music player reports that it cannot play.
-class MidiOutPort {
+// The system's MIDI synthesizer (the MIDI mapper), played message by message
+// by the game's clocked sequencer from its own thread. Without a MIDI device
+// it does not open, and the music player reports that it cannot play.
+class MidiOutPort : public MidiSynthesizer {
  public:
   MidiOutPort() = default;
-  ~MidiOutPort() { Close(); }
+  ~MidiOutPort() override;
   MidiOutPort(const MidiOutPort&) = delete;
   MidiOutPort& operator=(const MidiOutPort&) = delete;
 
-  // Opens the device if it is not open yet; false when there is none.
-  bool Open();
-  bool IsOpen() const { return device_ != nullptr; }
-  // One channel message of one to three bytes; nothing when closed.
-  void Send(std::uint8_t status, std::uint8_t data1 = 0, std::uint8_t data2 = 0);
-  // Every sounding note off, on every channel.
-  void Silence();
-  void Close();
+  bool Open() override;
+  void Send(const MidiMessage& message) override;
+  void Reset() override;
 
  private:
-  HMIDIOUT device_ = nullptr;
+  std::mutex lock_;  // the sequencer's thread and the closing program
+  // The device's handle (an HMIDIOUT), kept untyped so that this header does
+  // not bring in the multimedia header, whose SND_ macros clash with the
+  // game's sound flags.
+  void* device_ = nullptr;
 };
 
 }  // namespace tikirama::win32

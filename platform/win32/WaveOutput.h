@@ -1,53 +1,36 @@
 #pragma once
 
-#include <windows.h>
+#include <memory>
 
-#include <mmsystem.h>
-
-#include <array>
-#include <atomic>
-#include <cstdint>
-#include <functional>
-#include <span>
-#include <thread>
-#include <vector>
+#include "SoundOutput.h"
 
 namespace tikirama::win32 {
 
-// The game's one sound output: the system's wave device, fed with the mix
-// by a thread of its own in a few short blocks, so a sound starts within
-// about a block's length of its request. The thread is needed because a
+// The game's sound output on Windows: the system's wave device, fed with the
+// mix by a thread of its own in a few short blocks, so that a sound starts
+// within a block or two of its request. The thread is needed because a
 // synchronous sound blocks the user-interface thread for the whole sound.
-// Without a wave device the output stays closed and the game is silent.
-class WaveOutput {
+// While the mixer has nothing to play the thread sleeps and writes nothing.
+// Without a wave device Open fails, and the game plays on a silent output.
+// The device lives behind a pointer, so that this header does not bring in
+// the multimedia header, whose SND_ macros clash with the game's sound flags.
+class WaveOutput : public SoundOutput {
  public:
-  // Interleaved stereo 16-bit frames at `rate` frames a second; `render`
-  // fills a block with the next part of the mix and runs on the output's
-  // thread.
-  using Render = std::function<void(std::span<std::int16_t>)>;
+  static constexpr int Blocks = 4;
+  static constexpr int BlockMs = 15;
 
-  WaveOutput(int rate, Render render);
-  ~WaveOutput();
+  WaveOutput();
+  ~WaveOutput() override;
   WaveOutput(const WaveOutput&) = delete;
   WaveOutput& operator=(const WaveOutput&) = delete;
 
-  // Whether a device plays the mix.
-  bool Open() const { return device_ != nullptr; }
-
-  static constexpr int Blocks = 4;
-  static constexpr int BlockMs = 20;
+  bool Open(SoundStream& stream) override;
+  void Resume() override;
+  void Close() override;
 
  private:
-  void Feed();
-  void Fill(int block);
-
-  Render render_;
-  HWAVEOUT device_ = nullptr;
-  HANDLE blockDone_ = nullptr;
-  std::array<std::vector<std::int16_t>, Blocks> samples_;
-  std::array<WAVEHDR, Blocks> headers_{};
-  std::atomic<bool> stopping_{false};
-  std::thread feeder_;
+  struct Device;
+  std::unique_ptr<Device> device_;
 };
 
 }  // namespace tikirama::win32

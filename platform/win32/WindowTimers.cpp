@@ -44,8 +44,34 @@ class WindowTimers::WindowTimer : public Timer {
   bool active_ = false;
 };
 
+namespace {
+constexpr wchar_t ClassName[] = L"TikiramaSlotsTimers";
+}
+
+WindowTimers::WindowTimers(HINSTANCE instance) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = &WindowTimers::Procedure;
+  windowClass.hInstance = instance;
+  windowClass.lpszClassName = ClassName;
+  RegisterClassExW(&windowClass);
+  window_ = CreateWindowExW(0, ClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
 WindowTimers::~WindowTimers() {
   for (auto& [id, timer] : timers_) timer->Orphan();
+  DestroyWindow(window_);
+}
+
+LRESULT CALLBACK WindowTimers::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_TIMER) {
+    if (auto* self = reinterpret_cast<WindowTimers*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
+      self->Tick(wParam);
+      return 0;
+    }
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 std::unique_ptr<Timer> WindowTimers::MakeTimer(std::function<void()> tick) {

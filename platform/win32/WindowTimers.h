@@ -10,26 +10,26 @@
 
 namespace tikirama::win32 {
 
-// The game's timers as timers of the main window (SetTimer): each tick
-// arrives as WM_TIMER, which the window passes to Tick. Nothing runs between
-// ticks.
+// The game's timers as Windows timers (SetTimer) of a message-only window of
+// their own, so they exist before the main window does: each tick arrives
+// as a WM_TIMER through the message loop. Nothing runs between ticks.
 class WindowTimers : public TimerFactory {
  public:
-  explicit WindowTimers(HWND window) : window_(window) {}
+  explicit WindowTimers(HINSTANCE instance);
   ~WindowTimers() override;
   WindowTimers(const WindowTimers&) = delete;
   WindowTimers& operator=(const WindowTimers&) = delete;
 
   std::unique_ptr<Timer> MakeTimer(std::function<void()> tick) override;
 
-  // A WM_TIMER of the window came; unknown ids (of other owners) are left alone.
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void Tick(UINT_PTR id);
 
- private:
   class WindowTimer;
   friend class WindowTimer;
 
-  HWND window_;
+  HWND window_ = nullptr;
   UINT_PTR nextId_ = 1;
   std::map<UINT_PTR, WindowTimer*> timers_;
 };

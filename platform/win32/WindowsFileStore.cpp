@@ -60,6 +60,11 @@ bool WindowsFileStore::Exists(const std::string& path) const {
 }
 
 std::variant<std::string, FileFailure> WindowsFileStore::ReadAll(const std::string& path) const {
+  return ReadStart(path, static_cast<std::size_t>(-1));
+}
+
+std::variant<std::string, FileFailure> WindowsFileStore::ReadStart(const std::string& path,
+                                                                   std::size_t maxBytes) const {
   const std::wstring name = Utf16(path);
   if (IsFolder(name)) return FileFailure{"it is a folder, not a file"};
   FileHandle file(CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -67,7 +72,7 @@ std::variant<std::string, FileFailure> WindowsFileStore::ReadAll(const std::stri
   if (!file.Valid()) return LastFailure();
   LARGE_INTEGER size;
   if (!GetFileSizeEx(file.Get(), &size)) return LastFailure();
-  std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
+  std::string bytes(std::min(static_cast<std::size_t>(size.QuadPart), maxBytes), '\0');
   std::size_t done = 0;
   while (done < bytes.size()) {
     const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(Chunk, bytes.size() - done));

@@ -13,6 +13,7 @@ class WindowsFileStore : public FileStore {
  public:
   bool Exists(const std::string& path) const override;
   std::variant<std::string, FileFailure> ReadAll(const std::string& path) const override;
+  std::variant<std::string, FileFailure> ReadStart(const std::string& path, std::size_t maxBytes) const override;
   std::optional<FileFailure> ReplaceAll(const std::string& path, std::string_view bytes) override;
 };
 

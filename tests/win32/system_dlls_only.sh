@@ -5,6 +5,7 @@
 # Usage: system_dlls_only.sh tikirama.exe PROCESSOR
 set -euo pipefail
 program=$1 processor=$2
+[[ -f "$program" ]] || { echo "no Windows program was built (see win32_cross_build): skipped"; exit 77; }
 objdump=$processor-w64-mingw32-objdump
 command -v "$objdump" >/dev/null || { echo "$objdump is not installed: skipped"; exit 77; }
 
