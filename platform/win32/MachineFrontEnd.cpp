@@ -77,8 +77,7 @@ MachineFrontEnd::MachineFrontEnd(HINSTANCE instance)
   GameSession& s = machine_->Session();
   music_ = std::make_unique<MusicPlayer>(s, sequencer_, warnings_, timers_);
   sound_->SetMusicSwitch(music_.get());
-  savedGameMenus_ = std::make_unique<MachineSavedGameMenus>(*machine_);
-  savedGames_ = std::make_unique<SavedGames>(s, *savedGameMenus_, machine_->Marks(), warnings_, files_);
+  savedGames_ = std::make_unique<SavedGames>(s, *machine_, machine_->Marks(), warnings_, files_);
   machine_->SetCommands({
       .loadSave = [this](int index) { RunLoadSaveCommand(*savedGames_, dialogs_, index); },
       .bannerText = [this] { ChangeBannerText(machine_->Session(), dialogs_, files_, warnings_); },

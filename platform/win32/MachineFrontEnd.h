@@ -10,7 +10,6 @@
 #include "Graphics.h"
 #include "Machine.h"
 #include "MachineHost.h"
-#include "MachineSavedGameMenus.h"
 #include "MainWindow.h"
 #include "MenuBar.h"
 #include "MessageLoopClock.h"
@@ -99,7 +98,6 @@ class MachineFrontEnd : public WindowEvents, public MachineHost {
   std::unique_ptr<Machine> machine_;
   SoundMarks soundMarks_{machine_};
   std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<MachineSavedGameMenus> savedGameMenus_;
   std::unique_ptr<SavedGames> savedGames_;
   std::unique_ptr<MusicPlayer> music_;
   std::optional<std::optional<ClickArea>> pressed_;  // the area a press began in
