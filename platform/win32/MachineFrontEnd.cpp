@@ -50,16 +50,16 @@ MachineFrontEnd::MachineFrontEnd(HINSTANCE instance)
       sequencer_(midi_),
       menus_(MenuTable()) {
   GameSession session = StartUpSession(ProgramFolder(ProgramDirectory()));
-  // The sounds are made for the machine's own session as the machine is
-  // made, before its load; they ask the window whether it is minimized.
-  const auto makeSounds = [this](GameSession& machineSession) -> SoundEffects& {
-    sound_.emplace(machineSession, *random_, [this] { return Minimized(); }, soundMarks_,
+  // The sounds are made for the machine's own session and marks as the
+  // machine is made, before its load; they ask the window whether it is
+  // minimized.
+  const auto makeSounds = [this](GameSession& machineSession, MenuMarks& marks) -> SoundEffects& {
+    sound_.emplace(machineSession, *random_, [this] { return Minimized(); }, marks,
                    std::make_unique<WaveOutput>());
     return sound_->Effects();
   };
   machine_ = std::make_unique<Machine>(std::move(session), graphics_, *this,
                                        MachineServices{makeSounds, clock_, warnings_, *random_, text_, timers_, files_});
-  soundMarks_.HandOver();
   window_ = std::make_unique<MainWindow>(instance, machine_->Screen().Pixels(), menus_.Handle(), *this);
   menus_.GivenToWindow(window_->Handle());
   warnings_.SetOwner(window_->Handle());
@@ -88,17 +88,6 @@ MachineFrontEnd::MachineFrontEnd(HINSTANCE instance)
       .closing = [this] { sound_->Shutdown(); },
   });
   machine_->Load();
-}
-
-void MachineFrontEnd::SoundMarks::HandOver() {
-  for (const MenuEntry& entry : MenuTable()) {
-    const MenuItem item = entry.id.item;
-    if (entry.kind != EntryKind::Item ||
-        (item != MenuItem::SoundSwitch && item != MenuItem::SoundGroup && item != MenuItem::Music)) {
-      continue;
-    }
-    machine_->Marks().SetChecked(entry.id, early_.Checked(entry.id));
-  }
 }
 
 MachineFrontEnd::~MachineFrontEnd() {

@@ -63,25 +63,6 @@ class MachineFrontEnd : public WindowEvents, public MachineHost {
   template <typename Input>
   void Play(Input input);
 
-  // The sounds' view of the menu bar's marks. The sounds are made while the
-  // machine is, before its marks exist: until then their marks are kept here
-  // and handed over once the machine stands.
-  class SoundMarks : public MenuMarks {
-   public:
-    explicit SoundMarks(std::unique_ptr<Machine>& machine) : machine_(machine) {}
-    bool Checked(MenuId id) const override { return Marks().Checked(id); }
-    void SetChecked(MenuId id, bool checked) override { Marks().SetChecked(id, checked); }
-    bool Enabled(MenuId id) const override { return Marks().Enabled(id); }
-    void SetEnabled(MenuId id, bool enabled) override { Marks().SetEnabled(id, enabled); }
-    // The machine stands: its marks take over what was set before.
-    void HandOver();
-
-   private:
-    MenuMarks& Marks() const { return machine_ ? machine_->Marks() : early_; }
-    std::unique_ptr<Machine>& machine_;
-    mutable MenuBarMarks early_;
-  };
-
   HINSTANCE instance_;
   MessageLoopClock clock_;
   WarningBoxes warnings_;
@@ -96,7 +77,6 @@ class MachineFrontEnd : public WindowEvents, public MachineHost {
   MenuBar menus_;
   std::optional<SoundSystem> sound_;
   std::unique_ptr<Machine> machine_;
-  SoundMarks soundMarks_{machine_};
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<SavedGames> savedGames_;
   std::unique_ptr<MusicPlayer> music_;
