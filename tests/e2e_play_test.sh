@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # One play of the real program as a player makes it, on a virtual X display:
 # three coins by mouse (the third one spins), three more with the B key and
-# the right Windows logo key, a replay with Enter, then File > Quit from the keyboard. After every spin the
-# credits display must have changed and the reels must have come to rest on
-# a new picture.
+# the right Windows logo key, a replay with Enter, then File > Quit from the
+# keyboard. After every spin the credits display must have changed and the
+# reels must have come to rest on a new picture.
 #
 # Usage: e2e_play_test.sh PROGRAM PROGRAM_FOLDER
 # Exit status 77 (skipped) when Xvfb is not installed.
