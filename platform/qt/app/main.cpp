@@ -28,7 +28,6 @@
 #include "QtSoundOutput.h"
 #include "QtTextRenderer.h"
 #include "QtTimer.h"
-#include "QtTimers.h"
 #include "RandomSource.h"
 #include "SampledSequencer.h"
 #include "SaveFolderStore.h"
@@ -62,7 +61,6 @@ int main(int argc, char* argv[]) {
   // made before the sounds and outlives them.
   FluidSynthesizer synthesizer;
   SampledSequencer sequencer(synthesizer);
-  QtTimers musicTimers;
 
   // The sounds are made for the machine's session and menu marks as the
   // machine is made, before its load; they ask the window whether it is
@@ -82,7 +80,7 @@ int main(int argc, char* argv[]) {
   Machine& machine = window.TheMachine();
   GameSession& s = machine.Session();
 
-  MusicPlayer music(s, sequencer, messages, musicTimers);
+  MusicPlayer music(s, sequencer, messages, timers);
   sound->SetMusicSwitch(&music);
   sound->SetMusicSource(&sequencer);
 
