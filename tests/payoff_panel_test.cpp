@@ -25,7 +25,7 @@ class PayoffPanelTest : public ::testing::Test {
  protected:
   PayoffPanelTest() {
     g.Digits = testing::SmallGlyphSheet(digits);
-    g.Picture3 = testing::SolidIconSheet(icons);
+    g.PayBitmap = testing::SolidIconSheet(icons);
   }
   void Play(int theme) {
     s.CurrentTheme = theme;
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 // start-up) the panel keeps its own colour: no blank squares where icons go.
 TEST_F(PayoffPanelTest, WithoutAPayoffPictureThePanelShowsNoIcons) {
   Play(1);
-  g.Picture3 = Graphics().Picture3;
+  g.PayBitmap = Graphics().PayBitmap;
   EXPECT_TRUE(DrawPayIcons(View()).Empty());
   EXPECT_TRUE(screen.Pixels() == testing::BlankScreen().Pixels());
 
