@@ -93,7 +93,7 @@ TEST(Machine, LoadLeavesTheFirstGameReadyWithTheReelsAtRest) {
   EXPECT_EQ(s.Jackpot[0], FromCredits(50));
   EXPECT_EQ(s.CoinLabel, "$1");
   EXPECT_EQ(s.LabelColor, 12);
-  EXPECT_EQ(s.Ready, 1);
+  EXPECT_TRUE(s.Ready);
   EXPECT_TRUE(s.MidiBaseName == "TIKIR00");
   const auto& rest = s.SpinFrames[RestingFrame];
   for (std::size_t r = 0; r < 3; ++r) {

@@ -104,7 +104,7 @@ TEST_F(MusicPlayerTest, SwitchingOnPlaysTheFirstSongAfterAShortDelay) {
 }
 
 TEST_F(MusicPlayerTest, SwitchingOnWithSoundOffLeavesTheTimerDisabled) {
-  session.SoundOn = 0;
+  session.SoundOn = false;
   player.SwitchOn();
   EXPECT_FALSE(player.MusicTimerActive());
 }

@@ -65,13 +65,13 @@ TEST_F(QtSoundMenuTest, OnAndOffAreAPairWithExactlyOneChecked) {
   Item("mnuSound(1)")->trigger();
   EXPECT_FALSE(Item("mnuSound(0)")->isChecked());
   EXPECT_TRUE(Item("mnuSound(1)")->isChecked());
-  EXPECT_EQ(session_.SoundOn, 0);
+  EXPECT_FALSE(session_.SoundOn);
   Item("mnuSound(1)")->trigger();  // choosing the checked item keeps it checked
   EXPECT_TRUE(Item("mnuSound(1)")->isChecked());
   Item("mnuSound(0)")->trigger();
   EXPECT_TRUE(Item("mnuSound(0)")->isChecked());
   EXPECT_FALSE(Item("mnuSound(1)")->isChecked());
-  EXPECT_EQ(session_.SoundOn, 1);
+  EXPECT_TRUE(session_.SoundOn);
 }
 
 TEST_F(QtSoundMenuTest, EachSoundItemTogglesOnlyItsOwnMark) {

@@ -67,7 +67,7 @@ bool Machine::KeyDown(int keyCode) {
 }
 
 void Machine::PlayFromArea(ClickArea area) {
-  if (session_.Ready != 1) return;
+  if (!session_.Ready) return;
   guard_.Run([this, area] {
     if (area == ClickArea::Spin) {
       rules_.StartSpin();
@@ -153,7 +153,7 @@ void Machine::Failed(const std::string& what) {
   std::string text = "The play was stopped by an error: ";
   text += what;
   messages_.Warn("Play Stopped", text);
-  if (guard_.Running() || session_.Ready == 1) return;
+  if (guard_.Running() || session_.Ready) return;
   rules_.SetBusy(MachineState::Ready);
   RestartBanner();
 }

@@ -24,7 +24,7 @@ void MusicPlayer::StartMusicTimer(int intervalMs) {
 void MusicPlayer::SwitchOn() {
   midiOpen_ = false;
   interval_ = StartDelay;
-  if (s_.SoundOn == 1) StartMusicTimer(StartDelay);
+  if (s_.SoundOn) StartMusicTimer(StartDelay);
 }
 
 void MusicPlayer::SwitchOff() {
