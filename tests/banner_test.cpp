@@ -121,7 +121,7 @@ TEST_F(BannerTest, FirstBuildFitsThePictureToTheTextAndItsGap) {
   banner.Tick();
 
   Surface measure(10, 20);
-  measure.Font() = FontSpec{10, Weight::Regular, Slant::Upright};
+  measure.Font() = FontStyle{10, Weight::Regular, Slant::Upright};
   const int width = TextWidth(measure, text, "Hello") + TextWidth(measure, text, std::string(25, ' '));
   ASSERT_EQ(g.Banner.Width(), width);
   EXPECT_EQ(g.Banner.Height(), 20);
@@ -154,7 +154,7 @@ TEST_F(BannerTest, TheFaceLiesAtTwelveTwoOverItsShadowAtThirteenThree) {
   banner.Tick();
 
   Surface expected(g.Banner.Width(), 20);
-  expected.Font() = FontSpec{10, Weight::Regular, Slant::Upright};
+  expected.Font() = FontStyle{10, Weight::Regular, Slant::Upright};
   for (int x = 0; x <= expected.Width(); x += 10) {
     CopyRect(expected, x, 0, 10, 10, g.Cabinet, 250, 430);
     CopyRect(expected, x, 10, 10, 10, g.Cabinet, 250, 430);

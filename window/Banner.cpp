@@ -112,7 +112,7 @@ void Banner::Tick() {
 
 void Banner::BuildBanner(Surface& picture, int face, int shadow, const std::string& text) {
   const TextRenderer& renderer = services_.text;
-  picture.Font() = FontSpec{10, Weight::Regular, Slant::Upright};
+  picture.Font() = FontStyle{10, Weight::Regular, Slant::Upright};
   const int gapWidth = TextWidth(picture, renderer, std::string(GapSpaces, ' '));
   const std::string shown = FitToPicture(picture, renderer, OneLine(text), gapWidth);
   const int width = TextWidth(picture, renderer, shown) + gapWidth;
