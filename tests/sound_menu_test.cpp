@@ -126,6 +126,18 @@ TEST_F(SoundMenuTest, AMusicErrorTakesTheCheckMarkAway) {
   EXPECT_EQ(music.calls, (std::vector<std::string>{"on"}));
 }
 
+TEST_F(SoundMenuTest, AfterAMusicErrorTheNextChoiceSwitchesTheMusicOnAgain) {
+  RecordingMusic music;
+  menu_.SetMusicSwitch(&music);
+  menu_.Choose(MusicItem);
+  music.SwitchedOff();
+  menu_.Choose(MusicItem);
+  EXPECT_TRUE(marks_.Checked(MusicItem));
+  menu_.Choose(MusicItem);
+  EXPECT_FALSE(marks_.Checked(MusicItem));
+  EXPECT_EQ(music.calls, (std::vector<std::string>{"on", "on", "off"}));
+}
+
 TEST_F(SoundMenuTest, MusicWithoutAMusicPlayerJustToggles) {
   menu_.Choose(MusicItem);
   EXPECT_TRUE(marks_.Checked(MusicItem));
