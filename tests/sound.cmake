@@ -28,9 +28,12 @@ target_include_directories(tikirama_sound_qt_tests PRIVATE ${PROJECT_SOURCE_DIR}
 gtest_discover_tests(tikirama_sound_qt_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
 # The real path into a sound server: a private PulseAudio server with a null
-# sink, recorded while the game's output plays into it. A program of its own,
-# so it can be run alone; it skips when no server can be started.
+# sink, recorded while the game's output plays into it: single sounds, and
+# the spin animation's sounds on the game's clock at each spin speed. A
+# program of its own, so it can be run alone; it skips when no server can be
+# started.
 add_executable(tikirama_sound_device_test sound_device_test.cpp)
-target_link_libraries(tikirama_sound_device_test PRIVATE tikirama_qt_sound GTest::gtest_main)
+target_link_libraries(tikirama_sound_device_test PRIVATE tikirama_qt_sound tikirama_qt_app tikirama_machine_drawing
+                      GTest::gtest_main)
 gtest_discover_tests(tikirama_sound_device_test
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" RUN_SERIAL TRUE)

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -13,14 +14,21 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <optional>
+#include <span>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
+#include "Graphics.h"
 #include "Mixer.h"
+#include "QtClock.h"
 #include "QtSoundOutput.h"
+#include "RandomSource.h"
+#include "SoundBoard.h"
 #include "SoundChannel.h"
+#include "SpinAnimation.h"
 
 namespace tikirama {
 namespace {
@@ -82,11 +90,9 @@ class Child {
   pid_t pid_ = -1;
 };
 
-// A 16-bit mono wave file of `seconds`: a sine tone at `level` of full scale
-// for its first `toneSeconds`, silence after.
-std::string ToneWave(double seconds, double toneSeconds, double frequency, double level) {
-  const auto frames = static_cast<std::uint32_t>(seconds * MixRate);
-  const auto toneFrames = static_cast<std::uint32_t>(toneSeconds * MixRate);
+// A 16-bit mono wave file holding `samples`.
+std::string WaveOf(const std::vector<std::int16_t>& samples) {
+  const auto frames = static_cast<std::uint32_t>(samples.size());
   const auto put = [](std::string& out, std::uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
   };
@@ -97,15 +103,30 @@ std::string ToneWave(double seconds, double toneSeconds, double frequency, doubl
     put(out, v, n);
   out += "data";
   put(out, 2 * frames, 4);
-  for (std::uint32_t i = 0; i < frames; ++i) {
-    const double value = i < toneFrames ? level * 32767 * std::sin(2 * std::numbers::pi * frequency * i / MixRate) : 0;
-    put(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(value))), 2);
-  }
+  for (const std::int16_t s : samples) put(out, static_cast<std::uint16_t>(s), 2);
   return out;
 }
 
+// `seconds` of sound: a sine sweeping from `fromHz` to `toHz` at `level` of
+// full scale over its first `sweepSeconds`, silence after. A steady tone
+// looks the same a period later; a sweep looks like its own beginning
+// nowhere else, so where it starts can be found in a recording to the
+// sample, even where it cuts off the sound before it.
+std::vector<std::int16_t> Sweep(double seconds, double sweepSeconds, double fromHz, double toHz, double level) {
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * MixRate));
+  const auto sweepFrames = static_cast<std::size_t>(sweepSeconds * MixRate);
+  for (std::size_t i = 0; i < std::min(sweepFrames, samples.size()); ++i) {
+    const double t = static_cast<double>(i) / MixRate;
+    const double phase = 2 * std::numbers::pi * (fromHz * t + (toHz - fromHz) * t * t / (2 * sweepSeconds));
+    samples[i] = static_cast<std::int16_t>(std::lround(level * 32767 * std::sin(phase)));
+  }
+  return samples;
+}
+
 // A 16-bit mono wave file of a sine tone at half of full scale.
-std::string SineWave(double seconds, double frequency) { return ToneWave(seconds, seconds, frequency, 0.5); }
+std::string SineWave(double seconds, double frequency) {
+  return WaveOf(Sweep(seconds, seconds, frequency, frequency, 0.5));
+}
 
 // One private server for the whole program: Qt's audio backend connects to
 // the first server it meets and keeps that connection for the program's life.
@@ -156,14 +177,31 @@ struct PulseServer {
   }
 };
 
+// Holds the server from the first test that needs it until all the tests
+// of the program, in every suite, are over.
+class PulseEnvironment : public ::testing::Environment {
+ public:
+  static PulseServer& Server() {
+    if (!server_) {
+      server_ = std::make_unique<PulseServer>();
+      // GoogleTest takes ownership of the environment.
+      ::testing::AddGlobalTestEnvironment(new PulseEnvironment);
+    }
+    return *server_;
+  }
+  void TearDown() override { server_.reset(); }
+
+ private:
+  static inline std::unique_ptr<PulseServer> server_;
+};
+
 class PulseDevice : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { pulse_ = std::make_unique<PulseServer>(); }
-  static void TearDownTestSuite() { pulse_.reset(); }
   void SetUp() override {
-    if (!pulse_->unavailable.empty()) GTEST_SKIP() << pulse_->unavailable;
-    dir_ = pulse_->dir;
-    socket_ = pulse_->socket;
+    const PulseServer& pulse = PulseEnvironment::Server();
+    if (!pulse.unavailable.empty()) GTEST_SKIP() << pulse.unavailable;
+    dir_ = pulse.dir;
+    socket_ = pulse.socket;
     output_.emplace();
     mixer_.SetOutput(&*output_);
     ASSERT_TRUE(output_->Open(mixer_)) << "Qt found no output on the private server";
@@ -201,7 +239,6 @@ class PulseDevice : public ::testing::Test {
     return samples;
   }
 
-  static inline std::unique_ptr<PulseServer> pulse_;
   fs::path dir_;
   std::string socket_;
   Mixer mixer_;
@@ -244,73 +281,203 @@ TEST_F(PulseDevice, ASynchronousSoundReachesTheServerWholeAndAtItsLevel) {
 }
 
 
-// A sound heard in the recording: where it starts and how loud it gets.
-struct Burst {
-  std::size_t start = 0;
-  int peak = 0;
+// The two sounds of a spin's reel phase.
+enum class Sound { Tick, Stop };
+
+// A sound starting: when, in milliseconds, and which.
+struct Start {
+  double ms = 0;
+  Sound sound = Sound::Tick;
 };
 
-// The sounds of a recording, each a run of loud samples after at least
-// 3 ms of quiet; a tone's own zero crossings do not split it.
-std::vector<Burst> BurstsOf(const std::vector<std::int16_t>& samples) {
-  constexpr int Loud = 1000;
-  constexpr std::size_t QuietFrames = MixRate * 3 / 1000;
-  std::vector<Burst> bursts;
-  std::size_t quiet = QuietFrames;
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    const int level = std::abs(static_cast<int>(samples[i]));
-    if (level < Loud) {
-      ++quiet;
-      continue;
-    }
-    if (quiet >= QuietFrames) bursts.push_back({i, 0});
-    quiet = 0;
-    bursts.back().peak = std::max(bursts.back().peak, level);
+// The moments at which sounds start, each the last of a run of starts less
+// than 3 ms apart: a reel frame asks for up to three ticks and a stop within
+// microseconds, and only the last of them is left to be heard. Frames are at
+// least 11 ms apart.
+std::vector<Start> Moments(const std::vector<Start>& starts) {
+  constexpr double SameMomentMs = 3.0;
+  std::vector<Start> moments;
+  for (const Start& start : starts) {
+    if (!moments.empty() && start.ms - moments.back().ms < SameMomentMs) moments.back() = start;
+    else moments.push_back(start);
   }
-  return bursts;
+  return moments;
 }
 
-TEST_F(PulseDevice, ASpinAtFastSoundsEveryTickAndAllThreeReelStops) {
-  ASSERT_TRUE(SinkLatencyBelow(100ms)) << Output(Pactl() + " list sinks");
+// Where the tick and the stop start in a recording: the places where the
+// next 1.5 ms follow the first 1.5 ms of one of the two sounds (a normalized
+// correlation of at least 0.8, well above the level of silence). A sound that
+// cuts off the one before it is found as surely as one after silence, and
+// neither sound's middle or end looks like a beginning.
+std::vector<Start> StartsIn(const std::vector<std::int16_t>& recording, const std::vector<std::int16_t>& tick,
+                            const std::vector<std::int16_t>& stop) {
+  constexpr std::size_t Window = MixRate * 3 / 2000;
+  constexpr std::int64_t QuietEnergy = std::int64_t{1000} * 1000 * static_cast<std::int64_t>(Window);
+  constexpr double Alike = 0.8;
+  struct Beginning {
+    Sound sound;
+    std::span<const std::int16_t> head;
+    double energy = 0;
+  };
+  std::array<Beginning, 2> beginnings{Beginning{Sound::Tick, std::span(tick).first(Window)},
+                                      Beginning{Sound::Stop, std::span(stop).first(Window)}};
+  for (Beginning& b : beginnings)
+    for (const std::int16_t s : b.head) b.energy += static_cast<double>(s) * s;
 
-  // Short, loud ticks and softer stops, each followed by silence, so that
-  // every start is heard apart from the one before.
-  const auto tick = ToneWave(0.020, 0.004, 2000, 0.5);
-  const auto stop = ToneWave(0.020, 0.015, 1000, 0.25);
-  constexpr auto FromMemory = SoundFlags::SND_ASYNC | SoundFlags::SND_NODEFAULT | SoundFlags::SND_MEMORY;
-  // The reel phase of a spin at "Fast" (a step every 26 ms), as the spin
-  // animation asks for its sounds: one tick as the reels start, then one
-  // after each of the three reels drawn in each of the 94 frames, and a
-  // stop after frames 69, 81 and 93.
-  int tickGroups = 0;
-  const auto samples = Record([&] {
-    auto step = std::chrono::steady_clock::now();
-    channel_.PlaySound(tick, FromMemory);
-    ++tickGroups;
-    for (int frame = 0; frame <= 93; ++frame) {
-      step += 26ms;
-      std::this_thread::sleep_until(step);
-      for (int reel = 0; reel < 3; ++reel) channel_.PlaySound(tick, FromMemory);
-      if (frame == 69 || frame == 81 || frame == 93) channel_.PlaySound(stop, FromMemory);
-      else ++tickGroups;
+  std::vector<Start> starts;
+  if (recording.size() < Window) return starts;
+  std::int64_t energy = 0;  // of the window at i, kept exact as it slides
+  for (std::size_t i = 0; i < Window; ++i) energy += std::int64_t{recording[i]} * recording[i];
+  std::optional<std::pair<double, Start>> best;  // the most alike place of the run of alike places under way
+  for (std::size_t i = 0;; ++i) {
+    double likeness = 0;
+    Sound sound = Sound::Tick;
+    if (energy >= QuietEnergy) {
+      for (const Beginning& b : beginnings) {
+        double dot = 0;
+        for (std::size_t k = 0; k < Window; ++k) dot += static_cast<double>(recording[i + k]) * b.head[k];
+        const double r = dot / std::sqrt(static_cast<double>(energy) * b.energy);
+        if (r > likeness) {
+          likeness = r;
+          sound = b.sound;
+        }
+      }
     }
+    if (likeness >= Alike) {
+      if (!best || likeness > best->first) best = {likeness, Start{static_cast<double>(i) * 1000.0 / MixRate, sound}};
+    } else if (best) {
+      starts.push_back(best->second);
+      best.reset();
+    }
+    if (i + Window == recording.size()) break;
+    energy += std::int64_t{recording[i + Window]} * recording[i + Window] - std::int64_t{recording[i]} * recording[i];
+  }
+  if (best) starts.push_back(best->second);
+  return starts;
+}
+
+// The starts as a line of text, in ms from the first: "T0.0 T26.0 S52.0 ...".
+std::string Timeline(const std::vector<Start>& starts) {
+  std::string text;
+  for (const Start& start : starts) {
+    char item[32];
+    std::snprintf(item, sizeof item, "%s%c%.1f", text.empty() ? "" : " ", start.sound == Sound::Tick ? 'T' : 'S',
+                  start.ms - starts.front().ms);
+    text += item;
+  }
+  return text;
+}
+
+// A spin speed: its menu caption without the blank (for the test's name),
+// the milliseconds per animation frame it sets, and how often the spin
+// sound restarts with it.
+struct SpinSpeed {
+  const char* name;
+  int frameDelay;
+  SpinSoundPace pace;
+};
+
+void PrintTo(const SpinSpeed& speed, std::ostream* out) { *out << speed.name; }
+
+class PulseSpin : public PulseDevice, public ::testing::WithParamInterface<SpinSpeed> {};
+
+// The Sound menu as the game starts: every sound on.
+struct AllSoundsOn : SoundSwitches {
+  bool IsChecked(SoundItem) const override { return true; }
+};
+
+// The test listens to the spin; nothing is drawn.
+struct UnseenStage : SpinStage {
+  void Copy(int, int, int, int, const Surface&, int, int) override {}
+  void DrawPayLine() override {}
+  void Present() override {}
+};
+
+// The sound channel, noting when each sound was asked for (on the clock the
+// mixer stamps its requests with) and which sound it was.
+class NotingPlayer : public SoundPlayer {
+ public:
+  NotingPlayer(SoundPlayer& channel, std::string tick) : channel_(channel), tick_(std::move(tick)) {}
+  bool PlaySound(std::string_view sound, SoundFlags flags) override {
+    asked.push_back({static_cast<double>(SteadyNow().count()) / 1000.0, sound == tick_ ? Sound::Tick : Sound::Stop});
+    return channel_.PlaySound(sound, flags);
+  }
+
+  std::vector<Start> asked;
+
+ private:
+  SoundPlayer& channel_;
+  std::string tick_;
+};
+
+// The game's spin animation, on the game's clock, asks the game's sound
+// board for its sounds, which go through the channel, the mixer and the Qt
+// sink to the server.
+TEST_P(PulseSpin, EveryTickAndAllThreeReelStopsAreHeardOneStepApart) {
+  ASSERT_TRUE(SinkLatencyBelow(100ms)) << Output(Pactl() + " list sinks");
+  const SpinSpeed speed = GetParam();
+
+  // A short, loud rising tick and a softer falling stop that outlasts a
+  // step at "Very Fast", so that there the next tick cuts it off.
+  const auto tick = Sweep(0.020, 0.004, 1500, 6000, 0.5);
+  const auto stop = Sweep(0.020, 0.015, 6000, 1500, 0.25);
+  GameSession session;
+  session.AppDir = (dir_ / "program").string();
+  fs::create_directories(session.AppDir);
+  std::ofstream(AppFile(session, "TIKIR9.WAV"), std::ios::binary) << WaveOf(tick);
+  std::ofstream(AppFile(session, "TIKIR6.WAV"), std::ios::binary) << WaveOf(stop);
+  session.FrameDelay = speed.frameDelay;
+  const auto random = MakeSeededRandom(1);
+  const AllSoundsOn switches;
+  NotingPlayer player(channel_, WaveOf(tick));
+  SoundBoard board(session, *random, player, switches, [] { return false; });
+  const Graphics graphics;
+  UnseenStage stage;
+  QtClock clock;
+  const auto samples = Record([&] {
+    AnimateSpin(session, graphics, stage, clock, board, speed.pace);
     std::this_thread::sleep_for(1s);
   });
   output_->Close();
   ASSERT_FALSE(samples.empty()) << "nothing was recorded";
 
-  const auto bursts = BurstsOf(samples);
-  const auto stops = std::count_if(bursts.begin(), bursts.end(), [](const Burst& b) { return b.peak < 12000; });
-  EXPECT_EQ(stops, 3);
-  EXPECT_EQ(static_cast<int>(bursts.size() - static_cast<std::size_t>(stops)), tickGroups);
-  // The sounds keep the spacing they were asked for: 26 ms apart.
+  const auto asked = Moments(player.asked);
+  const auto heard = Moments(StartsIn(samples, tick, stop));
+  const auto count = [](const std::vector<Start>& starts, Sound sound) {
+    return std::ranges::count(starts, sound, &Start::sound);
+  };
+  const std::string timelines = "asked for: " + Timeline(asked) + "\nheard: " + Timeline(heard);
+  EXPECT_EQ(count(heard, Sound::Stop), 3) << timelines;
+  EXPECT_EQ(count(heard, Sound::Tick), count(asked, Sound::Tick)) << timelines;
+
+  // A step is due once more than the frame delay has passed on the
+  // millisecond counter, and every step starts one sound.
+  const auto median = [](std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+  };
   std::vector<double> gaps;
-  for (std::size_t i = 1; i < bursts.size(); ++i)
-    gaps.push_back(static_cast<double>(bursts[i].start - bursts[i - 1].start) * 1000.0 / MixRate);
-  ASSERT_FALSE(gaps.empty());
-  std::ranges::sort(gaps);
-  EXPECT_NEAR(gaps[gaps.size() / 2], 26.0, 1.5) << "the median gap between two sounds, in ms";
+  std::vector<double> slips;  // how much each gap heard differs from the gap asked for
+  for (std::size_t i = 1; i < heard.size(); ++i) {
+    gaps.push_back(heard[i].ms - heard[i - 1].ms);
+    if (heard.size() == asked.size()) slips.push_back(std::abs(gaps.back() - (asked[i].ms - asked[i - 1].ms)));
+  }
+  ASSERT_FALSE(gaps.empty()) << "nothing was heard";
+  EXPECT_NEAR(median(gaps), speed.frameDelay + 1.0, 1.5) << "the median gap between two sounds, in ms; " << timelines;
+  // Each sound starts at the sample that stands for the moment it was asked
+  // for, not at the edge of the next block the output takes: the two
+  // differ by a millisecond or more at every speed.
+  ASSERT_FALSE(slips.empty()) << "as many sounds were heard as were asked for";
+  EXPECT_LT(median(slips), 0.5) << "the median difference between a gap heard and the gap asked for, in ms; "
+                                << timelines;
 }
+
+INSTANTIATE_TEST_SUITE_P(SpinSpeeds, PulseSpin,
+                         ::testing::Values(SpinSpeed{"VeryFast", 10, SpinSoundPace::EverySecondCopy},
+                                           SpinSpeed{"Fast", 25, SpinSoundPace::EveryCopy},
+                                           SpinSpeed{"Medium", 40, SpinSoundPace::EveryCopy},
+                                           SpinSpeed{"Slow", 60, SpinSoundPace::EveryCopy}),
+                         [](const ::testing::TestParamInfo<SpinSpeed>& info) { return std::string(info.param.name); });
 
 TEST_F(PulseDevice, TheStreamRestsWhileNothingPlaysAndWakesForTheNextSound) {
 
