@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,10 +76,14 @@ TEST_F(HelpTest, TheBuiltManualHasItsContentsAndTheThreePayoffTables) {
   HelpViewer* viewer = OpenManual(s, &window);
   const QString text = viewer->Browser->toPlainText();
   for (const char* part : {"Contents", "Tropical Tikirama", "Coral Reef", "Safari Beats", "Three Free Spins",
-                           "Spin 'til You Win!", "Borrow", "Saved games", "F1"}) {
+                           "Spin 'til You Win!", "Borrow", "Saved games", "F1", "The odds", "Music", "Stats"}) {
     EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part;
   }
   EXPECT_FALSE(text.contains(QStringLiteral("<h2>"))) << "the manual is shown as HTML, not as its source";
+  // The symbols' pictures lie beside the manual, where the viewer finds them.
+  const QVariant picture =
+      viewer->Browser->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("CORAL-5.PNG")));
+  EXPECT_EQ(QImage::fromData(picture.toByteArray()).size(), QSize(64, 64));
 }
 
 TEST_F(HelpTest, TheCatalogListsTheThreeGamesAndClosesWithEscape) {

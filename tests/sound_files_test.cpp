@@ -68,9 +68,11 @@ TEST_P(GeneratedSound, IsAStandardPcmFileOfTheRightLengthAndLevel) {
   const auto& s = read.clip->samples;
   int peak = 0;
   for (const auto v : s) peak = std::max(peak, std::abs(static_cast<int>(v)));
+  // The sounds are levelled by loudness (loudness_test); their peaks only
+  // have to keep clear of clipping and of the noise floor.
   const double peakDb = 20 * std::log10(peak / 32768.0);
-  EXPECT_GT(peakDb, -10.0);
-  EXPECT_LT(peakDb, -5.0);
+  EXPECT_GT(peakDb, -30.0);
+  EXPECT_LE(peakDb, -1.0);
   // Starting and ending near silence is what keeps a sound from clicking.
   EXPECT_LT(std::abs(s.front()), 330);
   EXPECT_LT(std::abs(s.back()), 330);

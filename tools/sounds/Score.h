@@ -27,10 +27,11 @@ struct Voice {
   double highpass = 0;      // noise: one-pole high-pass corner (0 = none)
 };
 
-// One wave file: its name, its voices and the level its loudest sample reaches.
+// One wave file: its name, its voices and how loud it sounds, as the
+// K-weighted loudness of Loudness.h.
 struct SoundDescription {
   std::string fileName;
-  double peakDb = -6.0;
+  double loudnessLufs = -20.0;
   std::vector<Voice> voices;
 };
 

@@ -84,8 +84,8 @@ Score ReadScore(const std::string& text) {
         current = &score.sounds.back();
         if (!(words >> current->fileName)) return fail("a sound needs a file name");
         for (std::string setting; words >> setting;) {
-          if (setting.rfind("peak=", 0) != 0) return fail("unknown sound setting " + setting);
-          current->peakDb = std::stod(setting.substr(5));
+          if (setting.rfind("loudness=", 0) != 0) return fail("unknown sound setting " + setting);
+          current->loudnessLufs = std::stod(setting.substr(9));
         }
       } else if (word == "end") {
         if (!current) return fail("\"end\" without a sound");

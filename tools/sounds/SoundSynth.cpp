@@ -27,7 +27,12 @@ int main(int argc, char** argv) {
   }
   for (const auto& sound : score.sounds) {
     const std::string path = std::string(argv[2]) + "/" + sound.fileName;
-    if (!soundsynth::WriteWave(path, soundsynth::Render(sound), soundsynth::SampleRate)) {
+    const auto rendering = soundsynth::Render(sound);
+    if (!rendering.error.empty()) {
+      std::cerr << argv[1] << ": " << sound.fileName << ": " << rendering.error << '\n';
+      return 1;
+    }
+    if (!soundsynth::WriteWave(path, rendering.samples, soundsynth::SampleRate)) {
       std::cerr << path << ": cannot be written\n";
       return 1;
     }

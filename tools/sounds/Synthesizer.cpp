@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "Loudness.h"
+
 namespace soundsynth {
 
 namespace {
@@ -80,21 +82,29 @@ void AddVoice(const Voice& v, Noise& noise, std::vector<double>& mix) {
 
 }  // namespace
 
-std::vector<std::int16_t> Render(const SoundDescription& sound) {
+Rendering Render(const SoundDescription& sound) {
   double end = 0;
   for (const auto& v : sound.voices) end = std::max(end, v.at + v.duration);
   std::vector<double> mix(static_cast<std::size_t>(std::lround(end * SampleRate)), 0.0);
   Noise noise(SeedFromName(sound.fileName));
   for (const auto& v : sound.voices) AddVoice(v, noise, mix);
 
+  const double loudness = IntegratedLoudness(mix, SampleRate);
+  if (!std::isfinite(loudness)) return {{}, "the sound is silent"};
+  const double gain = std::pow(10.0, (sound.loudnessLufs - loudness) / 20.0);
   double peak = 0;
   for (const double s : mix) peak = std::max(peak, std::abs(s));
-  const double gain = peak > 0 ? std::pow(10.0, sound.peakDb / 20.0) / peak : 0.0;
-  std::vector<std::int16_t> samples(mix.size());
-  std::transform(mix.begin(), mix.end(), samples.begin(), [gain](double s) {
+  const double peakDb = 20.0 * std::log10(peak * gain);
+  if (peakDb > PeakCeilingDb) {
+    return {{}, "at " + std::to_string(sound.loudnessLufs) + " LUFS its peak would reach " +
+                    std::to_string(peakDb) + " dBFS"};
+  }
+  Rendering rendering;
+  rendering.samples.resize(mix.size());
+  std::transform(mix.begin(), mix.end(), rendering.samples.begin(), [gain](double s) {
     return static_cast<std::int16_t>(std::clamp(std::lround(s * gain * 32767.0), -32768L, 32767L));
   });
-  return samples;
+  return rendering;
 }
 
 }  // namespace soundsynth

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Score.h"
@@ -9,9 +10,21 @@ namespace soundsynth {
 
 inline constexpr int SampleRate = 44100;
 
-// Renders a sound to 16-bit mono samples at SampleRate, scaled so that its
-// loudest sample sits at the described peak level. The noise generator is
-// seeded from the file name, so the same description always gives the same samples.
-std::vector<std::int16_t> Render(const SoundDescription& sound);
+// The loudest a sample may be, in dB of full scale: a little headroom keeps
+// the game's mixer from clipping where a sound meets the music.
+inline constexpr double PeakCeilingDb = -1.0;
+
+// A rendered sound: 16-bit mono samples at SampleRate, or why the sound cannot
+// reach its loudness.
+struct Rendering {
+  std::vector<std::int16_t> samples;
+  std::string error;
+};
+
+// Renders a sound scaled to its described loudness. A sound whose peak would
+// then rise above PeakCeilingDb is refused rather than clipped. The noise
+// generator is seeded from the file name, so the same description always
+// gives the same samples.
+Rendering Render(const SoundDescription& sound);
 
 }  // namespace soundsynth

@@ -10,8 +10,10 @@ namespace tikirama::art {
 
 namespace {
 
-const QColor Tawny(235, 170, 60);
-const QColor Mane(175, 80, 20);
+// Golden rather than brown, so that the lion and its paw print stand out on
+// the brown payoff panel.
+const QColor Tawny(245, 190, 80);
+const QColor Mane(225, 125, 25);
 
 QPainterPath Line(QPointF from, QPointF to) {
   QPainterPath path;
@@ -93,44 +95,54 @@ void Elephant(QPainter& p, const Ink& ink) {
   Glint(p, {26, 14}, 4);
 }
 
-// Code 2: a giraffe stretching its long neck.
+// Code 2: a giraffe, standing tall on its long legs.
 void Giraffe(QPainter& p, const Ink& ink) {
   const QColor yellow(250, 195, 60);
+  const QColor hoof(90, 50, 20);
+  // The far legs first, a shade darker, then the near ones in front.
+  const double legs[][2] = {{20, 23}, {36, 39}, {16, 17}, {40, 43}};
+  for (int k = 0; k < 4; ++k) {
+    const double top = legs[k][0], bottom = legs[k][1];
+    const QColor colour = k < 2 ? yellow.darker(115) : yellow;
+    Shape(p, ink, Stroked(Line({top, 42}, {bottom, 58}), 3.6), colour);
+    Shape(p, ink, RoundRect({bottom - 2.4, 57, 4.8, 3.5}, 1), hoof);
+  }
+  // A tufted tail behind the rump.
+  Shape(p, ink, Stroked(Line({12, 36}, {8, 48}), 1.6), yellow.darker(120));
+  Shape(p, ink, Ellipse({8, 49}, 2, 2.6), hoof);
   QPainterPath body;
-  body.moveTo(30, 63);
-  body.lineTo(30, 34);
-  body.cubicTo(30, 26, 34, 18, 38, 14);  // back of the neck up to the head
-  body.cubicTo(40, 8, 46, 4, 52, 8);     // crown of the head
-  body.cubicTo(58, 10, 62, 14, 60, 19);  // muzzle
-  body.cubicTo(58, 22, 52, 21, 48, 20);
-  body.cubicTo(44, 24, 42, 34, 44, 63);  // front of the neck
+  body.moveTo(12, 38);
+  body.cubicTo(12, 30, 22, 28, 34, 29);  // back, rising to the shoulders
+  body.lineTo(43, 10);                    // back of the neck up to the head
+  body.cubicTo(44, 6, 49, 4, 53, 6);     // crown of the head
+  body.cubicTo(57, 8, 60, 11, 59, 15);   // muzzle
+  body.cubicTo(57, 18, 53, 17, 50, 15);
+  body.cubicTo(47, 22, 45, 30, 44, 36);  // front of the neck down to the chest
+  body.cubicTo(44, 44, 38, 46, 28, 45);  // belly
+  body.cubicTo(18, 46, 12, 44, 12, 38);
   body.closeSubpath();
   // The short horns with their dark knobs, and the ear.
-  for (double x : {43.0, 48.0}) {
-    Shape(p, ink, Stroked(Line({x, 8}, {x - 2, 1.5}), 2.4), yellow.darker(120));
-    Shape(p, ink, Ellipse({x - 2, 1.8}, 2, 2), QColor(110, 60, 20));
+  for (double x : {46.0, 50.0}) {
+    Shape(p, ink, Stroked(Line({x, 6}, {x - 1.5, 1.5}), 2.2), yellow.darker(120));
+    Shape(p, ink, Ellipse({x - 1.5, 1.8}, 1.8, 1.8), hoof);
   }
-  Shape(p, ink, Polygon({{41, 10}, {33, 7}, {39, 14}}), yellow);
+  Shape(p, ink, Polygon({{45, 9}, {38, 7}, {43, 12}}), yellow);
   // The mane along the back of the neck.
-  QPainterPath mane;
-  mane.moveTo(30, 40);
-  mane.cubicTo(28, 28, 32, 18, 38, 13);
-  Shape(p, ink, Stroked(mane, 3.5), QColor(170, 80, 20));
-  Shape(p, ink, body, Shaded(yellow, {30, 4, 32, 60}));
+  Shape(p, ink, Stroked(Line({35, 27}, {43, 11}), 3.0), QColor(170, 80, 20));
+  Shape(p, ink, body, Shaded(yellow, {12, 4, 48, 42}));
   p.save();
   p.setClipPath(body);
-  const QPointF spots[] = {{36, 30}, {40, 40}, {35, 48}, {41, 56}, {36, 58}, {39, 22}, {45, 13}, {34, 39}};
-  for (const QPointF s : spots) {
-    if (ink.small && s.x() > 44) continue;
-    Shape(p, Ink{ink.line * 0.5, ink.small}, Polygon({s + QPointF(-3.2, -2), s + QPointF(1, -3.5),
-                                                      s + QPointF(3.5, 0.5), s + QPointF(0.5, 3.5),
-                                                      s + QPointF(-3, 2)}),
+  const QPointF spots[] = {{18, 36}, {25, 33}, {32, 36}, {24, 41}, {38, 38}, {39, 28}, {42, 20}, {31, 42}};
+  for (const QPointF spot : spots) {
+    Shape(p, Ink{ink.line * 0.5, ink.small},
+          Polygon({spot + QPointF(-2.8, -1.8), spot + QPointF(1, -3), spot + QPointF(3, 0.5),
+                   spot + QPointF(0.5, 3), spot + QPointF(-2.6, 1.8)}),
           QColor(160, 80, 20));
   }
   p.restore();
   Shape(p, ink, body, Qt::NoBrush);
-  Shape(p, ink, Ellipse({49, 11}, 1.9, 1.9), Qt::black);
-  Shape(p, ink, Ellipse({58.5, 16}, 1, 1), Qt::black);
+  Shape(p, ink, Ellipse({51, 9}, 1.7, 1.7), Qt::black);
+  Shape(p, ink, Ellipse({57.5, 13}, 0.9, 0.9), Qt::black);
 }
 
 // Code 3: a zebra's striped head.
@@ -242,7 +254,7 @@ void SpinShield(QPainter& p, const Ink& ink) {
 
 // Code 7, the common symbol: a lion's paw print.
 void PawPrint(QPainter& p, const Ink& ink) {
-  const QColor paw(150, 75, 30);
+  const QColor paw = Tawny.darker(108);
   QPainterPath pad;
   pad.moveTo(32, 30);
   pad.cubicTo(44, 30, 52, 44, 48, 52);

@@ -22,8 +22,10 @@ struct Ink {
 using SymbolDrawing = void (*)(QPainter&, const Ink&);
 using ThemeSymbols = std::array<SymbolDrawing, 8>;
 
-// One symbol drawn as a size x size tile on a background colour.
-QImage SymbolTile(SymbolDrawing draw, int size, QColor background);
+// One symbol drawn as a size x size picture on a transparent ground. A symbol
+// that would reach closer than `margin` pixels to an edge is shrunk and moved
+// until it keeps that margin on every side, so no tile cuts its symbol off.
+QImage SymbolPicture(SymbolDrawing draw, int size, double margin);
 
 // A shape filled and outlined in black with the symbol's outline width.
 void Shape(QPainter& painter, const Ink& ink, const QPainterPath& shape, const QBrush& fill);
@@ -44,11 +46,11 @@ QBrush Bulb(QColor base, QPointF centre, double radius);
 QPainterPath Stroked(const QPainterPath& centreLine, double width);
 
 // A ribbon across the lower part of the tile with a word on it, as on every
-// wild and bonus symbol.
-void Ribbon(QPainter& painter, const Ink& ink, const QString& word, QColor cloth, QColor letters,
-            double top = 44.0);
+// wild and bonus symbol. At the payoff table's size the ribbon is deeper and
+// its word is set large and condensed, so that it stays readable at 32 pixels.
+void Ribbon(QPainter& painter, const Ink& ink, const QString& word, QColor cloth, QColor letters);
 
-// A burst of rays behind a special symbol.
+// A burst of rays behind a wild or bonus symbol.
 void Starburst(QPainter& painter, QPointF centre, double outer, double inner, int rays, QColor middle,
                QColor edge);
 

@@ -9,7 +9,8 @@ namespace tikirama::art {
 QImage ReelSheet(int theme);
 
 // The payoff-table bitmap of a theme: the same symbols drawn at 32 x 32 on
-// the colour of the theme's payoff panel, in the same grid.
+// the colour of the theme's payoff panel, in the same grid, each ringed in a
+// colour that sets it off from the panel.
 QImage PaySheet(int theme);
 
 }  // namespace tikirama::art
