@@ -7,20 +7,20 @@
 #include <memory>
 #include <optional>
 
-#include "About.h"
 #include "BannerTextCommand.h"
 #include "BuiltInArt.h"
-#include "Catalog.h"
+#include "DiskFileStore.h"
 #include "Graphics.h"
 #include "HelpKey.h"
+#include "HelpMenuCommands.h"
 #include "HelpViewer.h"
-#include "DiskFileStore.h"
 #include "LoadSaveCommand.h"
 #include "MusicPlayer.h"
 #include "SavedGames.h"
 #include "SlotsSavedGameMenus.h"
 #include "SynthSequencer.h"
 #include "QtClock.h"
+#include "QtDialogs.h"
 #include "QtMessageBoxes.h"
 #include "RandomSource.h"
 #include "Slots.h"
@@ -51,7 +51,8 @@ int main(int argc, char* argv[]) {
     return sound->Effects();
   };
 
-  Slots window(std::move(session), graphics, {makeSounds, clock, messages, *random});
+  DiskFileStore files;
+  Slots window(std::move(session), graphics, {makeSounds, clock, messages, *random, files});
   mainWindow = &window;
   messages.SetOwner(&window);
   sound->FillSoundMenu(*window.SoundMenu());
@@ -63,18 +64,19 @@ int main(int argc, char* argv[]) {
   window.CloseDuringPlay = [&clock] { clock.MachineClosing(); };
 
   GameSession& s = window.Session();
-  QObject::connect(&window, &Slots::BannerTextChosen, &window, [&] { mnuBannerText_Click(s, &window, messages); });
-  QObject::connect(&window, &Slots::AboutChosen, &window, [&] { mnuAbout_Click(s, window.windowIcon(), &window); });
-  QObject::connect(&window, &Slots::ManualChosen, &window, [&] { OpenManual(s, &window); });
-  QObject::connect(&window, &Slots::CatalogChosen, &window, [&] { ShowCatalog(s, &window); });
+  QtDialogs dialogs(&window);
+  QtManualView manual;
+  QObject::connect(&window, &Slots::BannerTextChosen, &window, [&] { ChangeBannerText(s, dialogs, files, messages); });
+  QObject::connect(&window, &Slots::AboutChosen, &window, [&] { ShowAbout(s, dialogs); });
+  QObject::connect(&window, &Slots::ManualChosen, &window, [&] { OpenManual(s, manual); });
+  QObject::connect(&window, &Slots::CatalogChosen, &window, [&] { ShowCatalog(s, dialogs); });
 
   SlotsSavedGameMenus savedGameMenus(window);
-  DiskFileStore saveFiles;
-  SavedGames savedGames(s, savedGameMenus, messages, saveFiles);
+  SavedGames savedGames(s, savedGameMenus, savedGameMenus, messages, files);
   QObject::connect(&window, &Slots::LoadSaveChosen, &window,
-                   [&](int index) { mnuLoadSave_Click(savedGames, &window, index); });
+                   [&](int index) { RunLoadSaveCommand(savedGames, dialogs, index); });
 
-  HelpKey helpKey(s);
+  HelpKey helpKey(s, manual);
   application.installEventFilter(&helpKey);
 
   window.ShowBeacon(0);

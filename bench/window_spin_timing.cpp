@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <vector>
 
+#include "DiskFileStore.h"
 #include "Graphics.h"
 #include "QtClock.h"
 #include "QtMessageBoxes.h"
@@ -86,8 +87,9 @@ int main(int argc, char* argv[]) {
     sound.emplace(s, *random, [] { return false; }, OutputChoice::Silent);
     return sound->Effects();
   };
+  DiskFileStore files;
   Slots window(StartUpSession(ProgramFolder(QCoreApplication::applicationDirPath().toStdString())), graphics,
-               {makeSounds, clock, messages, *random});
+               {makeSounds, clock, messages, *random, files});
   window.show();
   QCoreApplication::processEvents();
 

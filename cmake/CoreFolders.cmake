@@ -11,13 +11,13 @@ set(TIKIRAMA_CORE_FOLDERS
   system
   rules
   sim
+  saves
+  dialogs
 )
 # To add as each becomes free of Qt:
 #   media
 #   media/sound
 #   media/music
-#   saves
-#   dialogs
 #   window
 
 # Configures the core folders, in the order listed. A macro, so the folders

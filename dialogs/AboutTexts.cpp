@@ -17,15 +17,15 @@ std::string ProgramAboutText() {
 std::string CompanyText() {
   const std::string lines[] = {
       "Example Island Games",
-      "Address:\t\t12 Lagoon Lane",
-      "\t\tExample Bay, EX 00000",
+      "Address:\t12 Lagoon Lane",
+      "\tExample Bay, EX 00000",
       "",
-      "Orders:\t\t555-0142",
+      "Orders:\t555-0142",
       "Toll-free orders:\t555-0143",
-      "Fax:\t\t555-0144",
+      "Fax:\t555-0144",
       "",
-      "E-mail:\t\torders@example.com",
-      "Web:\t\twww.example.com",
+      "E-mail:\torders@example.com",
+      "Web:\twww.example.com",
   };
   std::string text;
   for (const auto& line : lines) {
@@ -39,8 +39,8 @@ std::string InternetText() {
   return std::string(
              "Visit Example Island Games on the Internet for news about Tikirama Slots, new "
              "themes for your machine and our other games.") +
-         Crlf + Crlf + "Our web site: https://www.example.com/" + Crlf +
-         "Our players' pages: https://www.example.org/tikirama/";
+         Crlf + Crlf + "Our web site:" + Crlf + "https://www.example.com/" + Crlf + Crlf +
+         "Our players' pages:" + Crlf + "https://www.example.org/tikirama/";
 }
 
 std::string AboutSubtitle() { return "Three games, one lucky machine"; }

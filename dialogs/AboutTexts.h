@@ -5,7 +5,10 @@
 namespace tikirama {
 
 // The texts of the About box. Lines are parted by CR LF, groups by an empty
-// line; in the contact list a label and its value are parted by tabs.
+// line. In the contact list a label and its value are parted by one tab, and
+// a value's second line starts with a tab, so that the box can put every
+// value in one column; addresses stand on lines of their own, so that no
+// value is ever broken where the box wraps its lines.
 
 // The description of the program with the ownership notice; the start-up
 // puts it into GameSession::AboutText.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "FileStore.h"
 #include "GameSession.h"
 
 namespace tikirama {
@@ -21,12 +22,11 @@ std::string BannerFilePath(const GameSession& s);
 
 // The UTF-8 text of a banner file, or nothing when the file is missing or
 // cannot be read.
-std::optional<std::string> ReadBannerFile(const std::string& path);
+std::optional<std::string> ReadBannerFile(const FileStore& files, const std::string& path);
 
-// Replaces the file with the text in Windows-1252 bytes. The new file is
-// written beside the old one and renamed over it only once it is complete,
-// so a failed write leaves the previous banner as it was. The result is the
-// reason of a failure, or nothing when the file was written.
-std::optional<std::string> WriteBannerFile(const std::string& path, std::string_view utf8);
+// Replaces the file with the text in Windows-1252 bytes, in one step, so a
+// failed write leaves the previous banner as it was. The result is the reason
+// of a failure, or nothing when the file was written.
+std::optional<std::string> WriteBannerFile(FileStore& files, const std::string& path, std::string_view utf8);
 
 }  // namespace tikirama

@@ -1,23 +1,23 @@
 #include "BannerTextCommand.h"
 
 #include "BannerFile.h"
-#include "CustomBanner.h"
 
 namespace tikirama {
 
-void mnuBannerText_Click(GameSession& s, QWidget* parent, MessageBoxes& messages) {
-  int result = QDialog::Rejected;
+void ChangeBannerText(GameSession& s, BannerTextView& view, FileStore& files, MessageBoxes& messages) {
+  bool confirmed = false;
   {
-    CustomBanner dialog(s, parent);
-    result = dialog.exec();
+    BannerTextModel model(s);
+    view.RunBannerText(model);
+    confirmed = model.Confirmed();
   }
-  if (result == QDialog::Accepted) SaveBannerText(s, messages);
+  if (confirmed) SaveBannerText(s, files, messages);
 }
 
-void SaveBannerText(GameSession& s, MessageBoxes& messages) {
+void SaveBannerText(GameSession& s, FileStore& files, MessageBoxes& messages) {
   s.BannerText = s.BannerEdit;
   const std::string path = BannerFilePath(s);
-  if (const auto failure = WriteBannerFile(path, s.BannerText)) {
+  if (const auto failure = WriteBannerFile(files, path, s.BannerText)) {
     messages.Warn("Banner Text Not Saved",
                   "The banner text could not be saved in the file " + path + " (" + *failure +
                       ").\n\nThe new text scrolls in the banner until the program ends; the file is "

@@ -1,18 +1,16 @@
 #include "LoadSaveCommand.h"
 
-#include "LoadSaveDialog.h"
-
 namespace tikirama {
 
-void mnuLoadSave_Click(SavedGames& games, QWidget* parent, int Index) {
-  if (Index != 0 && Index != 1) return;
+void RunLoadSaveCommand(SavedGames& games, LoadSaveView& view, int index) {
+  if (index != 0 && index != 1) return;
   if (!games.EnsureSaveFile()) return;
-  const auto names = games.ReadSlotNames();
+  auto names = games.ReadSlotNames();
   if (!names) return;
-  const DialogMode mode = Index == 0 ? DialogMode::Load : DialogMode::Save;
+  const DialogMode mode = index == 0 ? DialogMode::Load : DialogMode::Save;
   {
-    LoadSave dialog(games, *names, mode, parent);
-    dialog.exec();
+    LoadSaveModel model(games, std::move(*names), mode);
+    view.RunLoadSave(model);
   }
   const int slot = games.Session().LoadSlot;
   if (mode == DialogMode::Load && slot >= 0) games.LoadGame(slot);

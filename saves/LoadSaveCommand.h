@@ -1,14 +1,15 @@
 #pragma once
 
+#include "LoadSaveView.h"
 #include "SavedGames.h"
-
-class QWidget;
 
 namespace tikirama {
 
-// File > "Load " (Index 0) and File > "Save" (Index 1): makes sure the current
-// theme's save file exists, shows the Load/Save dialog over `parent` and, once
-// it has closed, loads the slot picked in the Load dialog.
-void mnuLoadSave_Click(SavedGames& games, QWidget* parent, int Index);
+// File > "Load " (index 0) and File > "Save" (index 1): makes sure the
+// current theme's save file exists, runs the Load/Save dialog over the slot
+// names and, once it has closed, loads the slot picked in the Load dialog.
+// No dialog opens when the file cannot be made or read; the player has been
+// told why.
+void RunLoadSaveCommand(SavedGames& games, LoadSaveView& view, int index);
 
 }  // namespace tikirama

@@ -21,13 +21,28 @@ GameFigures CurrentFigures(const GameSession& s) {
   return {s.Credits, s.BankTotal, s.TotalWagered[t], s.TotalWon[t], s.Jackpot[t], s.SpinCount[t], s.LastWager};
 }
 
+// The first checked item of a menu of `choices` items, or NoChoice.
+int FirstChecked(const MenuMarks& marks, MenuItem item, int choices) {
+  for (int index = 0; index < choices; ++index) {
+    if (marks.Checked({item, index})) return index;
+  }
+  return NoChoice;
+}
+
 }  // namespace
 
 std::string SavedGames::SaveFilePath() const {
   return AppFile(s_, TrimBlanks(s_.ThemeInfo.ReelStem) + ".SAV");
 }
 
-std::string SavedGames::Quoted() const { return "\"" + SaveFilePath() + "\""; }
+// Built by appending: the mingw-w64 GCC 12 warns wrongly about an overlapping
+// copy in "\"" + path.
+std::string SavedGames::Quoted() const {
+  std::string quoted(1, '"');
+  quoted += SaveFilePath();
+  quoted += '"';
+  return quoted;
+}
 
 bool SavedGames::EnsureSaveFile() {
   if (files_.Exists(SaveFilePath())) return true;
@@ -95,8 +110,8 @@ bool SavedGames::LoadGame(int slot) {
   s_.Jackpot[t] = game.Figures.Jackpot;
   s_.SpinCount[t] = static_cast<std::int32_t>(game.Figures.SpinCount);
   menus_.SelectBetAmount(game.Menus.Bet);
-  menus_.mnuDigits_Click(game.Menus.Digits);
-  menus_.mnuSpeed_Click(game.Menus.Speed);
+  menus_.SelectDigitColour(game.Menus.Digits);
+  menus_.SelectSpinSpeed(game.Menus.Speed);
   s_.LastWager = static_cast<int>(game.Figures.LastWager);
   menus_.BuildReels();
   return true;
@@ -104,7 +119,10 @@ bool SavedGames::LoadGame(int slot) {
 
 bool SavedGames::SaveGame(int slot, const std::string& name) {
   if (!IsSlot(slot)) return false;
-  const SavedGame game{CurrentFigures(s_), {menus_.CheckedBet(), menus_.CheckedDigits(), menus_.CheckedSpeed()}};
+  const SavedGame game{CurrentFigures(s_),
+                       {FirstChecked(marks_, MenuItem::BetAmount, BetChoices),
+                        FirstChecked(marks_, MenuItem::DigitColor, DigitChoices),
+                        FirstChecked(marks_, MenuItem::SpinSpeed, SpeedChoices)}};
 
   // A save file removed while the dialog was open is simply made anew.
   auto image = SaveFileImage::New();

@@ -6,6 +6,7 @@
 
 #include "FileStore.h"
 #include "GameSession.h"
+#include "MenuItems.h"
 #include "MessageBoxes.h"
 #include "SaveRecord.h"
 #include "SavedGameMenus.h"
@@ -23,8 +24,11 @@ namespace tikirama {
 // the game exactly as they were.
 class SavedGames {
  public:
-  SavedGames(GameSession& session, SavedGameMenus& menus, MessageBoxes& messages, FileStore& files)
-      : s_(session), menus_(menus), messages_(messages), files_(files) {}
+  // `marks` are the menu bar's check marks: a save writes the checked Bet
+  // Amount, Digit Colors and Spin Speed items.
+  SavedGames(GameSession& session, SavedGameMenus& menus, const MenuMarks& marks, MessageBoxes& messages,
+             FileStore& files)
+      : s_(session), menus_(menus), marks_(marks), messages_(messages), files_(files) {}
 
   GameSession& Session() { return s_; }
 
@@ -59,6 +63,7 @@ class SavedGames {
 
   GameSession& s_;
   SavedGameMenus& menus_;
+  const MenuMarks& marks_;
   MessageBoxes& messages_;
   FileStore& files_;
   SaveRecord buffer_;

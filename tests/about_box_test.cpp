@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QPixmap>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QRegularExpression>
 #include <QKeyEvent>
+#include <optional>
 
-#include "About.h"
+#include "AboutBox.h"
 #include "AboutTexts.h"
 #include "ThemeInfo.h"
 #include "test_application.h"
@@ -41,7 +44,8 @@ class AboutCaption : public AboutTest, public ::testing::WithParamInterface<Capt
 TEST_P(AboutCaption, TheCaptionNamesTheThemeBeingPlayed) {
   s.ThemeInfo = ThemeTableRow(GetParam().theme);
   s.ThemeInfo.AboutName = GetParam().aboutName;
-  About box(s, icon);
+  AboutModel model(s);
+  AboutBox box(model, icon);
   EXPECT_EQ(box.windowTitle(), GetParam().caption);
 }
 
@@ -62,10 +66,11 @@ class AboutTitle : public AboutTest, public ::testing::WithParamInterface<TitleC
 TEST_P(AboutTitle, ATitleLineOverTwentyCharactersTakesTheSmallFont) {
   s.ProductTitle = GetParam().product;
   s.VersionText = GetParam().version;
-  About box(s, icon);
-  EXPECT_EQ(box.label1[0]->text(), QString::fromStdString(GetParam().product + " " + GetParam().version));
-  EXPECT_DOUBLE_EQ(box.label1[0]->font().pointSizeF(), GetParam().points);
-  EXPECT_TRUE(box.label1[0]->font().bold());
+  AboutModel model(s);
+  AboutBox box(model, icon);
+  EXPECT_EQ(box.TitleLabel()->text(), QString::fromStdString(GetParam().product + " " + GetParam().version));
+  EXPECT_DOUBLE_EQ(box.TitleLabel()->font().pointSizeF(), GetParam().points);
+  EXPECT_TRUE(box.TitleLabel()->font().bold());
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, AboutTitle,
@@ -76,59 +81,89 @@ INSTANTIATE_TEST_SUITE_P(Lengths, AboutTitle,
                                            TitleCase{"   Tikirama Slots", "v1.3", 12},  // 19 without blanks
                                            TitleCase{"\tTikirama Slots", "v1.30", 8}));  // a tab is no blank
 
-TEST_F(AboutTest, TheBoxIsLaidOutAsDesigned) {
-  About box(s, icon);
+TEST_F(AboutTest, TheBoxKeepsItsLayout) {
+  AboutModel model(s);
+  AboutBox box(model, icon);
   EXPECT_EQ(box.size(), QSize(436, 313));
-  EXPECT_EQ(box.Frame1->geometry(), QRect(8, 8, 313, 297));
-  EXPECT_EQ(box.Frame2->geometry(), QRect(328, 8, 105, 297));
-  EXPECT_EQ(box.AboutIcon[0]->geometry(), QRect(8, 16, 32, 32));
-  EXPECT_EQ(box.AboutIcon[1]->geometry(), QRect(272, 16, 32, 32));
-  EXPECT_EQ(box.label1[0]->geometry(), QRect(40, 16, 233, 25));
-  EXPECT_EQ(box.label1[1]->geometry(), QRect(48, 40, 217, 25));
-  EXPECT_TRUE(box.label1[1]->font().italic());
-  EXPECT_EQ(box.Text1->geometry(), QRect(8, 64, 297, 225));
-  EXPECT_EQ(box.Text1->palette().color(QPalette::Base), QColor(0, 128, 128));
-  EXPECT_EQ(box.Text1->palette().color(QPalette::Text), QColor(Qt::white));
+  EXPECT_EQ(box.TextFrame()->geometry(), QRect(8, 8, 313, 297));
+  EXPECT_EQ(box.ButtonFrame()->geometry(), QRect(328, 8, 105, 297));
+  EXPECT_EQ(box.Icon(0)->geometry(), QRect(8, 16, 32, 32));
+  EXPECT_EQ(box.Icon(1)->geometry(), QRect(272, 16, 32, 32));
+  EXPECT_EQ(box.TitleLabel()->geometry(), QRect(40, 16, 233, 25));
+  EXPECT_EQ(box.SubtitleLabel()->geometry(), QRect(48, 40, 217, 25));
+  EXPECT_TRUE(box.SubtitleLabel()->font().italic());
+  EXPECT_EQ(box.TextArea()->geometry(), QRect(8, 64, 297, 225));
+  EXPECT_EQ(box.TextArea()->palette().color(QPalette::Base), QColor(0, 128, 128));
+  EXPECT_EQ(box.TextArea()->palette().color(QPalette::Text), QColor(Qt::white));
   const QString captions[] = {"&Program", "&Company", "&Internet", "&OK"};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(box.Command2[i]->text(), captions[i]);
-    EXPECT_EQ(box.Command2[i]->geometry(), QRect(8, 32 + 64 * i, 89, 49));
+    EXPECT_EQ(box.Button(static_cast<AboutButton>(i))->text(), captions[i]);
+    EXPECT_EQ(box.Button(static_cast<AboutButton>(i))->geometry(), QRect(8, 32 + 64 * i, 89, 49));
   }
-  EXPECT_TRUE(box.Command2[3]->isDefault());
-  EXPECT_EQ(box.focusWidget(), box.Command2[0]);
-  EXPECT_EQ(box.AboutIcon[0]->pixmap().toImage().pixelColor(16, 16), QColor(Qt::yellow));
+  EXPECT_TRUE(box.Button(AboutButton::Ok)->isDefault());
+  EXPECT_EQ(box.focusWidget(), box.Button(AboutButton::Program));
+  EXPECT_EQ(box.Icon(0)->pixmap().toImage().pixelColor(16, 16), QColor(Qt::yellow));
   EXPECT_FALSE(box.windowIcon().isNull());
 }
 
 TEST_F(AboutTest, ProgramBringsBackTheDescriptionAfterCompanyOrInternet) {
-  About box(s, icon);
-  EXPECT_EQ(box.Text1->toPlainText(), Shown(s.AboutText));
-  box.Command2[1]->click();
-  EXPECT_EQ(box.Text1->toPlainText(), Shown(CompanyText()));
-  box.Command2[2]->click();
-  EXPECT_EQ(box.Text1->toPlainText(), Shown(InternetText()));
-  box.Command2[0]->click();
-  EXPECT_EQ(box.Text1->toPlainText(), Shown(s.AboutText));
+  AboutModel model(s);
+  AboutBox box(model, icon);
+  EXPECT_EQ(box.TextArea()->toPlainText(), Shown(s.AboutText));
+  box.Button(AboutButton::Company)->click();
+  EXPECT_EQ(box.TextArea()->toPlainText(), Shown(CompanyText()));
+  box.Button(AboutButton::Internet)->click();
+  EXPECT_EQ(box.TextArea()->toPlainText(), Shown(InternetText()));
+  box.Button(AboutButton::Program)->click();
+  EXPECT_EQ(box.TextArea()->toPlainText(), Shown(s.AboutText));
 }
 
 TEST_F(AboutTest, EveryOpeningStartsWithTheDescription) {
   {
-    About first(s, icon);
-    first.Command2[1]->click();
+    AboutModel firstOpening(s);
+    AboutBox first(firstOpening, icon);
+    first.Button(AboutButton::Company)->click();
   }
-  About second(s, icon);
-  EXPECT_EQ(second.Text1->toPlainText(), Shown(s.AboutText));
+  AboutModel secondOpening(s);
+  AboutBox second(secondOpening, icon);
+  EXPECT_EQ(second.TextArea()->toPlainText(), Shown(s.AboutText));
 }
 
 TEST_F(AboutTest, EnterInTheTextAreaPressesOk) {
-  About box(s, icon);
+  AboutModel model(s);
+  AboutBox box(model, icon);
   box.show();
-  box.Text1->setFocus();
+  box.TextArea()->setFocus();
   // The key goes straight to the text area, as the window system delivers it.
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(box.Text1, &press);
+  QApplication::sendEvent(box.TextArea(), &press);
   EXPECT_EQ(box.result(), QDialog::Accepted);
   EXPECT_FALSE(box.isVisible());
+}
+
+// Every contact value starts in one column and stands whole on its line; an
+// address is never broken where the area wraps its lines.
+TEST_F(AboutTest, ContactValuesStayWholeInOneColumn) {
+  AboutModel model(s);
+  AboutBox box(model, icon);
+  box.show();
+  for (const AboutButton page : {AboutButton::Company, AboutButton::Internet}) {
+    box.Press(page);
+    QTextDocument* document = box.TextArea()->document();
+    std::optional<qreal> valueColumn;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+      const QString line = block.text();
+      const bool contact = line.contains(QLatin1Char('\t')) || line.contains(QStringLiteral("example."));
+      if (!contact) continue;
+      ASSERT_NE(block.layout(), nullptr);
+      EXPECT_EQ(block.layout()->lineCount(), 1) << line.toStdString();
+      const int tab = static_cast<int>(line.lastIndexOf(QLatin1Char('\t')));
+      if (tab < 0) continue;
+      const qreal x = block.layout()->lineAt(0).cursorToX(tab + 1);
+      if (!valueColumn) valueColumn = x;
+      EXPECT_DOUBLE_EQ(x, *valueColumn) << line.toStdString();
+    }
+  }
 }
 
 TEST_F(AboutTest, TheDescriptionNamesTheThreeGamesAndEndsWithTheNotice) {

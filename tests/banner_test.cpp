@@ -11,6 +11,7 @@
 #include "Palette.h"
 #include "ThemeInfo.h"
 #include "displays_fixtures.h"
+#include "fakes/LocalFileStore.h"
 #include "fakes/RecordingMenuMarks.h"
 #include "fakes/TemporaryFolder.h"
 #include "fakes/VirtualTimers.h"
@@ -36,7 +37,7 @@ class BannerTest : public ::testing::Test {
       : screen(558, 524, Black),
         banner(s, g, screen,
                BannerServices{text, timers, menus,
-                              [](const GameSession& session) { return ReadBannerFile(BannerFilePath(session)); },
+                              [this](const GameSession& session) { return ReadBannerFile(files, BannerFilePath(session)); },
                               [this] { shows.push_back(s.BannerReady); }, [this](Rect r) { shown.push_back(r); }}),
         timer(timers.Only()) {
     for (int y = 0; y < 10; ++y)
@@ -83,6 +84,7 @@ class BannerTest : public ::testing::Test {
   }
 
   fakes::TemporaryFolder dir{"tikirama-banner"};
+  fakes::LocalFileStore files;
   const TextRenderer& text = testing::FrontEndText();
   fakes::VirtualTimers timers;
   fakes::RecordingMenuMarks menus;

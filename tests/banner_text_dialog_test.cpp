@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "BannerTextCommand.h"
-#include "CustomBanner.h"
+#include "BannerTextDialog.h"
+#include "DiskFileStore.h"
+#include "QtDialogs.h"
 #include "ThemeInfo.h"
 #include "test_application.h"
 
@@ -56,16 +58,19 @@ class BannerTextTest : public testing::WithTestApp, public ::testing::Test {
   // Types into the dialog the way the player's text box would hold it, and
   // confirms with OK; then the command stores the result.
   void ConfirmText(const QString& boxText) {
-    CustomBanner dialog(s);
-    dialog.Text1->setPlainText(boxText);
-    dialog.Command1->click();
+    BannerTextModel model(s);
+    BannerTextDialog dialog(model);
+    dialog.TextBox()->setPlainText(boxText);
+    dialog.OkButton()->click();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
-    SaveBannerText(s, messages);
+    ASSERT_TRUE(model.Confirmed());
+    SaveBannerText(s, disk, messages);
   }
 
   QTemporaryDir dir;
   GameSession s;
   RecordedMessages messages;
+  DiskFileStore disk;
 };
 
 struct TrimCase {
@@ -95,10 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BannerTextTest, ConfirmingAgainDoesNotGrowTheText) {
   ConfirmText("  Hello  ");
-  CustomBanner again(s);
-  EXPECT_EQ(again.Text1->toPlainText(), QString::fromStdString("Hello" + std::string(20, ' ')));
-  again.Command1->click();
-  SaveBannerText(s, messages);
+  BannerTextModel model(s);
+  BannerTextDialog again(model);
+  EXPECT_EQ(again.TextBox()->toPlainText(), QString::fromStdString("Hello" + std::string(20, ' ')));
+  again.OkButton()->click();
+  SaveBannerText(s, disk, messages);
   EXPECT_EQ(s.BannerText, "Hello" + std::string(20, ' '));
   EXPECT_EQ(FileBytes().size(), 25);
 }
@@ -116,39 +122,43 @@ TEST_F(BannerTextTest, TheFileHoldsOneWindows1252BytePerCharacter) {
 
 TEST_F(BannerTextTest, TheDialogOpensWithTheBannerTextAndItsLineBreaks) {
   s.BannerText = "Line one\r\nLine two  ";
-  CustomBanner dialog(s);
+  BannerTextModel model(s);
+  BannerTextDialog dialog(model);
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Change the Banner Text"));
   EXPECT_EQ(dialog.size(), QSize(491, 150));
-  EXPECT_EQ(dialog.Text1->geometry(), QRect(16, 8, 457, 97));
-  EXPECT_EQ(dialog.Command1->geometry(), QRect(96, 112, 297, 33));
-  EXPECT_EQ(dialog.Command1->text(), QStringLiteral("&OK"));
-  EXPECT_TRUE(dialog.Command1->isDefault());
-  EXPECT_TRUE(dialog.Command1->font().bold());
-  EXPECT_FALSE(dialog.Text1->font().bold());
-  EXPECT_DOUBLE_EQ(dialog.Command1->font().pointSizeF(), 12);
-  EXPECT_DOUBLE_EQ(dialog.Text1->font().pointSizeF(), 12);
+  EXPECT_EQ(dialog.TextBox()->geometry(), QRect(16, 8, 457, 97));
+  EXPECT_EQ(dialog.OkButton()->geometry(), QRect(96, 112, 297, 33));
+  EXPECT_EQ(dialog.OkButton()->text(), QStringLiteral("&OK"));
+  EXPECT_TRUE(dialog.OkButton()->isDefault());
+  EXPECT_TRUE(dialog.OkButton()->font().bold());
+  EXPECT_FALSE(dialog.TextBox()->font().bold());
+  EXPECT_DOUBLE_EQ(dialog.OkButton()->font().pointSizeF(), 12);
+  EXPECT_DOUBLE_EQ(dialog.TextBox()->font().pointSizeF(), 12);
   // The window's and the button's background: the system's window-background
   // colour (what input fields are filled with), in a flat look.
   const QColor windowBackground = QApplication::palette().color(QPalette::Base);
-  EXPECT_EQ(dialog.palette().color(QPalette::Window), windowBackground);
-  EXPECT_EQ(dialog.Command1->palette().color(QPalette::Button), windowBackground);
-  EXPECT_EQ(dialog.Text1->frameShadow(), QFrame::Plain);
-  EXPECT_EQ(dialog.Text1->toPlainText(), QStringLiteral("Line one\nLine two  "));
-  EXPECT_EQ(dialog.focusWidget(), dialog.Text1);
+  const QImage shown = dialog.grab().toImage();
+  EXPECT_EQ(shown.pixelColor(4, 140), windowBackground);
+  EXPECT_EQ(shown.pixelColor(96 + 10, 112 + 5), windowBackground) << "inside the button";
+  EXPECT_EQ(shown.pixelColor(96, 112 + 16), QApplication::palette().color(QPalette::Text)) << "its plain frame";
+  EXPECT_EQ(dialog.TextBox()->frameShadow(), QFrame::Plain);
+  EXPECT_EQ(dialog.TextBox()->toPlainText(), QStringLiteral("Line one\nLine two  "));
+  EXPECT_EQ(dialog.focusWidget(), dialog.TextBox());
 }
 
 TEST_F(BannerTextTest, EnterPressesOkWhileCtrlEnterStartsANewLine) {
   s.BannerText.clear();
-  CustomBanner dialog(s);
+  BannerTextModel model(s);
+  BannerTextDialog dialog(model);
   dialog.show();
-  QTest::keyClicks(dialog.Text1, QStringLiteral("Aloha"));
-  QTest::keyClick(dialog.Text1, Qt::Key_Return, Qt::ControlModifier);
-  QTest::keyClicks(dialog.Text1, QStringLiteral("friends"));
-  EXPECT_EQ(dialog.Text1->toPlainText(), QStringLiteral("Aloha\nfriends"));
+  QTest::keyClicks(dialog.TextBox(), QStringLiteral("Aloha"));
+  QTest::keyClick(dialog.TextBox(), Qt::Key_Return, Qt::ControlModifier);
+  QTest::keyClicks(dialog.TextBox(), QStringLiteral("friends"));
+  EXPECT_EQ(dialog.TextBox()->toPlainText(), QStringLiteral("Aloha\nfriends"));
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_TRUE(s.BannerEdit.empty());
 
-  QTest::keyClick(dialog.Text1, Qt::Key_Return);
+  QTest::keyClick(dialog.TextBox(), Qt::Key_Return);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(s.BannerEdit, "Aloha\r\nfriends" + std::string(20, ' '));
@@ -156,9 +166,9 @@ TEST_F(BannerTextTest, EnterPressesOkWhileCtrlEnterStartsANewLine) {
 
 // Runs the Banner Text command; `play` acts on the dialog once it is shown.
 template <typename Play>
-void RunCommand(GameSession& s, MessageBoxes& messages, Play play) {
+void RunCommand(GameSession& s, FileStore& files, MessageBoxes& messages, Play play) {
   QTimer::singleShot(0, [play] {
-    auto* dialog = qobject_cast<CustomBanner*>(QApplication::activeModalWidget());
+    auto* dialog = qobject_cast<BannerTextDialog*>(QApplication::activeModalWidget());
     if (dialog == nullptr) {
       ADD_FAILURE() << "the banner-text dialog is not shown modally";
       return;
@@ -169,7 +179,8 @@ void RunCommand(GameSession& s, MessageBoxes& messages, Play play) {
       dialog->reject();
     }
   });
-  mnuBannerText_Click(s, nullptr, messages);
+  QtDialogs dialogs(nullptr);
+  ChangeBannerText(s, dialogs, files, messages);
 }
 
 TEST_F(BannerTextTest, ClosingTheDialogFromItsFrameChangesNothing) {
@@ -177,8 +188,8 @@ TEST_F(BannerTextTest, ClosingTheDialogFromItsFrameChangesNothing) {
   s.BannerText = "Old news";
   s.BannerEdit = "Earlier text" + std::string(20, ' ');
   s.BannerReady = 1;
-  RunCommand(s, messages, [](CustomBanner& dialog) {
-    dialog.Text1->setPlainText(QStringLiteral("Typed, then thrown away"));
+  RunCommand(s, disk, messages, [](BannerTextDialog& dialog) {
+    dialog.TextBox()->setPlainText(QStringLiteral("Typed, then thrown away"));
     dialog.close();
   });
   EXPECT_EQ(s.BannerText, "Old news");
@@ -189,9 +200,9 @@ TEST_F(BannerTextTest, ClosingTheDialogFromItsFrameChangesNothing) {
 }
 
 TEST_F(BannerTextTest, TheCommandStoresWhatOkConfirms) {
-  RunCommand(s, messages, [](CustomBanner& dialog) {
-    dialog.Text1->setPlainText(QStringLiteral(" Big wave "));
-    QTest::keyClick(dialog.Text1, Qt::Key_Enter);
+  RunCommand(s, disk, messages, [](BannerTextDialog& dialog) {
+    dialog.TextBox()->setPlainText(QStringLiteral(" Big wave "));
+    QTest::keyClick(dialog.TextBox(), Qt::Key_Enter);
   });
   EXPECT_EQ(s.BannerText, "Big wave" + std::string(20, ' '));
   EXPECT_EQ(FileBytes(), QByteArray("Big wave") + QByteArray(20, ' '));

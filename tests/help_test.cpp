@@ -1,19 +1,34 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include "Catalog.h"
 #include "HelpKey.h"
+#include "HelpMenuCommands.h"
 #include "HelpViewer.h"
+#include "QtDialogs.h"
 #include "test_application.h"
 
 namespace tikirama {
 namespace {
+
+// Counts the mouse presses a widget receives.
+class PressCounter : public QObject {
+ public:
+  int presses = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) ++presses;
+    return QObject::eventFilter(watched, event);
+  }
+};
 
 class HelpTest : public testing::WithTestApp, public ::testing::Test {
  protected:
@@ -30,51 +45,97 @@ class HelpTest : public testing::WithTestApp, public ::testing::Test {
   QTemporaryDir dir;
   GameSession s;
   QWidget window;
+  QtManualView manual;
 };
 
 TEST_F(HelpTest, F1InAnyWindowOpensTheManual) {
   WriteManual("<html><body><a name=\"contents\"></a><h1>Reef manual</h1></body></html>");
-  HelpKey key(s);
+  HelpKey key(s, manual);
   QApplication::instance()->installEventFilter(&key);
   auto* box = new QLabel(&window);
   window.show();
   QTest::keyClick(box, Qt::Key_F1);
   QApplication::instance()->removeEventFilter(&key);
 
-  auto* viewer = window.findChild<HelpViewer*>();
+  HelpViewer* viewer = manual.Viewer();
   ASSERT_NE(viewer, nullptr);
   EXPECT_TRUE(viewer->isVisible());
-  EXPECT_TRUE(viewer->Browser->toPlainText().contains(QStringLiteral("Reef manual")));
+  EXPECT_TRUE(viewer->Browser()->toPlainText().contains(QStringLiteral("Reef manual")));
 }
 
 TEST_F(HelpTest, OtherKeysPassTheHelpKeyBy) {
-  HelpKey key(s);
+  HelpKey key(s, manual);
   QApplication::instance()->installEventFilter(&key);
   window.show();
   QTest::keyClick(&window, Qt::Key_F2);
   QTest::keyClick(&window, Qt::Key_F1, Qt::ShiftModifier);
   QApplication::instance()->removeEventFilter(&key);
-  EXPECT_EQ(window.findChild<HelpViewer*>(), nullptr);
+  EXPECT_EQ(manual.Viewer(), nullptr);
+}
+
+// The manual opened with F1 from a dialog takes input while the dialog is
+// open and stays open when the dialog closes.
+TEST_F(HelpTest, TheManualOpenedFromADialogOutlivesIt) {
+  WriteManual("<html><body><a name=\"contents\"></a><h1>Manual</h1></body></html>");
+  HelpKey key(s, manual);
+  QApplication::instance()->installEventFilter(&key);
+  window.show();
+  PressCounter counter;
+  bool pressed = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog == nullptr) return;
+    QTest::keyClick(dialog, Qt::Key_F1);
+    if (HelpViewer* viewer = manual.Viewer()) {
+      QWidget* page = viewer->Browser()->viewport();
+      page->installEventFilter(&counter);
+      // Through the window system, which holds back input from windows a
+      // modal dialog blocks.
+      QTest::mouseClick(viewer->windowHandle(), Qt::LeftButton, Qt::NoModifier, page->mapTo(viewer, QPoint(20, 20)));
+      page->removeEventFilter(&counter);
+      pressed = true;
+    }
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  {
+    QDialog dialog(&window);
+    dialog.exec();
+  }
+  QApplication::instance()->removeEventFilter(&key);
+
+  ASSERT_TRUE(pressed) << "F1 in the dialog opened no manual";
+  EXPECT_EQ(counter.presses, 1) << "the dialog kept the manual from taking the click";
+  QPointer<HelpViewer> viewer = manual.Viewer();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(viewer.isNull());
+  EXPECT_TRUE(viewer->isVisible());
 }
 
 TEST_F(HelpTest, AMissingHelpFileIsReportedInOneLine) {
-  HelpViewer* viewer = OpenManual(s, &window);
+  OpenManual(s, manual);
   const QString path = dir.filePath(QStringLiteral("TIKIRAMA.HLP"));
-  EXPECT_EQ(viewer->Browser->toPlainText(), QStringLiteral("The help file %1 could not be found.").arg(path));
+  ASSERT_NE(manual.Viewer(), nullptr);
+  EXPECT_EQ(manual.Viewer()->Browser()->toPlainText(),
+            QStringLiteral("The help file %1 could not be found.").arg(path));
 }
 
 TEST_F(HelpTest, OpeningTheManualAgainReusesTheWindowAtItsContents) {
   WriteManual("<html><body><a name=\"contents\"></a><h1>Manual</h1></body></html>");
-  HelpViewer* first = OpenManual(s, &window);
-  HelpViewer* second = OpenManual(s, &window);
+  OpenManual(s, manual);
+  HelpViewer* first = manual.Viewer();
+  OpenManual(s, manual);
+  HelpViewer* second = manual.Viewer();
   EXPECT_EQ(first, second);
-  EXPECT_EQ(second->parentWidget(), &window);
+  // The viewer is a window of the program's own, not of the main window.
+  EXPECT_EQ(second->parentWidget(), nullptr);
+  EXPECT_TRUE(second->isWindow());
+  EXPECT_FALSE(second->testAttribute(Qt::WA_QuitOnClose)) << "an open manual would keep the program running";
 }
 
 TEST_F(HelpTest, TheBuiltManualHasItsContentsAndTheThreePayoffTables) {
   s.AppDir = TIKIRAMA_BIN_DIR;
-  HelpViewer* viewer = OpenManual(s, &window);
-  const QString text = viewer->Browser->toPlainText();
+  OpenManual(s, manual);
+  const QString text = manual.Viewer()->Browser()->toPlainText();
   for (const char* part : {"Contents", "Tropical Tikirama", "Coral Reef", "Safari Beats", "Three Free Spins",
                            "Spin 'til You Win!", "Borrow", "Saved games", "F1", "The odds", "Music", "Stats"}) {
     EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part;
@@ -82,7 +143,7 @@ TEST_F(HelpTest, TheBuiltManualHasItsContentsAndTheThreePayoffTables) {
   EXPECT_FALSE(text.contains(QStringLiteral("<h2>"))) << "the manual is shown as HTML, not as its source";
   // The symbols' pictures lie beside the manual, where the viewer finds them.
   const QVariant picture =
-      viewer->Browser->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("CORAL-5.PNG")));
+      manual.Viewer()->Browser()->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("CORAL-5.PNG")));
   EXPECT_EQ(QImage::fromData(picture.toByteArray()).size(), QSize(64, 64));
 }
 
@@ -103,7 +164,8 @@ TEST_F(HelpTest, TheCatalogListsTheThreeGamesAndClosesWithEscape) {
       catalog->close();
     }
   });
-  ShowCatalog(s, &window);
+  QtDialogs dialogs(&window);
+  ShowCatalog(s, dialogs);
   EXPECT_TRUE(shown);
 }
 

@@ -18,6 +18,7 @@
 #include "DiskFileStore.h"
 #include "LoadSaveCommand.h"
 #include "LoadSaveDialog.h"
+#include "QtDialogs.h"
 #include "SaveFileImage.h"
 #include "saved_games_fakes.h"
 
@@ -31,6 +32,14 @@ using testing::GameState;
 using testing::RecordingMenus;
 using testing::RecordingMessages;
 using testing::SessionInTheme;
+
+// A dialog with its model, as the File menu's command makes them.
+struct OpenDialog {
+  OpenDialog(SavedGames& games, std::array<std::string, SlotCount> names, DialogMode mode)
+      : model(games, std::move(names), mode), dialog(model) {}
+  LoadSaveModel model;
+  LoadSaveDialog dialog;
+};
 
 class LoadSaveDialogTest : public ::testing::Test {
  protected:
@@ -58,17 +67,18 @@ class LoadSaveDialogTest : public ::testing::Test {
 
   // Acts on the dialog the command opens, once it is on screen. Returns
   // whether a dialog was opened at all.
-  bool RunCommand(int index, std::function<void(LoadSave&)> act) {
+  bool RunCommand(int index, std::function<void(LoadSaveDialog&)> act) {
     bool opened = false;
     QTimer::singleShot(0, [&opened, act] {
-      if (auto* dialog = qobject_cast<LoadSave*>(QApplication::activeModalWidget())) {
+      if (auto* dialog = qobject_cast<LoadSaveDialog*>(QApplication::activeModalWidget())) {
         opened = true;
         act(*dialog);
         // Whatever the action did, the dialog must not stay open.
         if (dialog->isVisible()) dialog->reject();
       }
     });
-    mnuLoadSave_Click(games_, nullptr, index);
+    QtDialogs dialogs(nullptr);
+    RunLoadSaveCommand(games_, dialogs, index);
     QCoreApplication::processEvents();
     return opened;
   }
@@ -83,48 +93,53 @@ class LoadSaveDialogTest : public ::testing::Test {
   RecordingMenus menus_{session_};
   RecordingMessages messages_;
   DiskFileStore disk_;
-  SavedGames games_{session_, menus_, messages_, disk_};
+  SavedGames games_{session_, menus_, menus_, messages_, disk_};
 };
 
 // ---------------------------------------------------------------- look
 
 TEST_F(LoadSaveDialogTest, ControlsStandWhereTheGameAlwaysHadThem) {
-  LoadSave dialog(games_, Names(), DialogMode::Save);
+  OpenDialog open(games_, Names(), DialogMode::Save);
+  LoadSaveDialog& dialog = open.dialog;
   struct Case {
     QWidget* control;
     QRect where;
   };
   std::vector<Case> cases = {
-      {dialog.Label1(), {8, 8, 129, 25}},
-      {dialog.Text1(), {144, 8, 161, 19}},
-      {dialog.Command2(), {24, 224, 113, 33}},
-      {dialog.Command3(), {176, 224, 113, 33}},
+      {dialog.NameLabel(), {8, 8, 129, 25}},
+      {dialog.NameBox(), {144, 8, 161, 19}},
+      {dialog.CancelButton(), {24, 224, 113, 33}},
+      {dialog.OkButton(), {176, 224, 113, 33}},
   };
-  for (int i = 0; i < 5; ++i) cases.push_back({dialog.Command1(i), {8, 40 + 32 * i, 145, 25}});
-  for (int i = 5; i < 10; ++i) cases.push_back({dialog.Command1(i), {160, 40 + 32 * (i - 5), 145, 25}});
+  for (int i = 0; i < 5; ++i) cases.push_back({dialog.SlotButton(i), {8, 40 + 32 * i, 145, 25}});
+  for (int i = 5; i < 10; ++i) cases.push_back({dialog.SlotButton(i), {160, 40 + 32 * (i - 5), 145, 25}});
   for (const auto& c : cases) EXPECT_EQ(c.control->geometry(), c.where) << c.control->objectName().toStdString();
 }
 
 TEST_F(LoadSaveDialogTest, FixedGreyWindowInTheGamesTypeface) {
-  LoadSave dialog(games_, Names(), DialogMode::Load);
+  OpenDialog open(games_, Names(), DialogMode::Load);
+  LoadSaveDialog& dialog = open.dialog;
   EXPECT_EQ(dialog.minimumSize(), QSize(312, 273));
   EXPECT_EQ(dialog.maximumSize(), QSize(312, 273));
   const auto flags = dialog.windowFlags();
   EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-  EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(192, 192, 192));
+  // The grey is what the dialog shows around its controls.
+  const QImage shown = dialog.grab().toImage();
+  EXPECT_EQ(shown.pixelColor(2, 2), QColor(192, 192, 192));
+  EXPECT_EQ(shown.pixelColor(156, 262), QColor(192, 192, 192));
   EXPECT_EQ(dialog.font().family(), "Liberation Sans");
   EXPECT_DOUBLE_EQ(dialog.font().pointSizeF(), 8.25);
   EXPECT_TRUE(dialog.font().bold());
-  EXPECT_FALSE(dialog.Command1(0)->font().bold());
-  EXPECT_DOUBLE_EQ(dialog.Command1(0)->font().pointSizeF(), 8.25);
-  EXPECT_DOUBLE_EQ(dialog.Label1()->font().pointSizeF(), 9.75);
-  EXPECT_TRUE(dialog.Label1()->font().bold());
-  EXPECT_EQ(dialog.Label1()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-  EXPECT_EQ(dialog.Label1()->text(), "Name of Game:");
-  EXPECT_EQ(dialog.Command2()->text(), "&Cancel");
-  EXPECT_EQ(dialog.Command3()->text(), "&OK");
+  EXPECT_FALSE(dialog.SlotButton(0)->font().bold());
+  EXPECT_DOUBLE_EQ(dialog.SlotButton(0)->font().pointSizeF(), 8.25);
+  EXPECT_DOUBLE_EQ(dialog.NameLabel()->font().pointSizeF(), 9.75);
+  EXPECT_TRUE(dialog.NameLabel()->font().bold());
+  EXPECT_EQ(dialog.NameLabel()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  EXPECT_EQ(dialog.NameLabel()->text(), "Name of Game:");
+  EXPECT_EQ(dialog.CancelButton()->text(), "&Cancel");
+  EXPECT_EQ(dialog.OkButton()->text(), "&OK");
 }
 
 TEST_F(LoadSaveDialogTest, CaptionNamesTheModeAndButtonsNameTheSlots) {
@@ -132,64 +147,89 @@ TEST_F(LoadSaveDialogTest, CaptionNamesTheModeAndButtonsNameTheSlots) {
   const std::pair<DialogMode, QString> modes[] = {{DialogMode::Load, "Load a Game"},
                                                   {DialogMode::Save, "Save a Game"}};
   for (const auto& [mode, caption] : modes) {
-    LoadSave dialog(games_, names, mode);
+    OpenDialog open(games_, names, mode);
+    LoadSaveDialog& dialog = open.dialog;
     EXPECT_EQ(dialog.windowTitle(), caption);
     for (int i = 0; i < SlotCount; ++i) {
-      EXPECT_EQ(dialog.Command1(i)->text().toStdString(), "Game Slot #" + std::to_string(i + 1));
+      EXPECT_EQ(dialog.SlotButton(i)->text().toStdString(), "Game Slot #" + std::to_string(i + 1));
     }
-    EXPECT_TRUE(dialog.Label1()->isHidden());
-    EXPECT_TRUE(dialog.Text1()->isHidden());
-    EXPECT_TRUE(dialog.Command3()->isHidden());
-    EXPECT_TRUE(dialog.Command2()->isDefault());
+    EXPECT_TRUE(dialog.NameLabel()->isHidden());
+    EXPECT_TRUE(dialog.NameBox()->isHidden());
+    EXPECT_TRUE(dialog.OkButton()->isHidden());
+    EXPECT_TRUE(dialog.CancelButton()->isDefault());
     EXPECT_EQ(dialog.SaveSlot(), -1);
     EXPECT_EQ(session_.LoadSlot, -1);
   }
 }
 
 TEST_F(LoadSaveDialogTest, TabGoesThroughTheSlotsThenCancelOkAndTheName) {
-  LoadSave dialog(games_, Names(), DialogMode::Save);
+  OpenDialog open(games_, Names(), DialogMode::Save);
+  LoadSaveDialog& dialog = open.dialog;
   std::vector<QWidget*> expected;
-  for (int i = 0; i < SlotCount; ++i) expected.push_back(dialog.Command1(i));
-  expected.insert(expected.end(), {dialog.Command2(), dialog.Command3(), dialog.Text1()});
+  for (int i = 0; i < SlotCount; ++i) expected.push_back(dialog.SlotButton(i));
+  expected.insert(expected.end(), {dialog.CancelButton(), dialog.OkButton(), dialog.NameBox()});
 
   std::vector<QWidget*> order;
-  QWidget* widget = dialog.Command1(0);
+  QWidget* widget = dialog.SlotButton(0);
   do {
     if (widget->focusPolicy() & Qt::TabFocus) order.push_back(widget);
     widget = widget->nextInFocusChain();
-  } while (widget != dialog.Command1(0));
+  } while (widget != dialog.SlotButton(0));
   EXPECT_EQ(order, expected);
 }
 
 TEST_F(LoadSaveDialogTest, AmpersandInANameIsShownAsItself) {
   auto names = Names();
   names[2] = "Salt & Pepper";
-  LoadSave dialog(games_, names, DialogMode::Save);
-  EXPECT_EQ(dialog.Command1(2)->text(), "Salt && Pepper");
-  dialog.Command1_Click(2);
-  EXPECT_EQ(dialog.Text1()->text(), "Salt & Pepper");
+  OpenDialog open(games_, names, DialogMode::Save);
+  LoadSaveDialog& dialog = open.dialog;
+  EXPECT_EQ(dialog.SlotButton(2)->text(), "Salt && Pepper");
+  dialog.PickSlot(2);
+  EXPECT_EQ(dialog.NameBox()->text(), "Salt & Pepper");
+}
+
+// A name too long for its button keeps its start and loses its end; the
+// whole name shows in the button's tip and in the name box.
+TEST_F(LoadSaveDialogTest, LongNameShowsItsStartAndEndsInAnEllipsis) {
+  auto names = Names();
+  const std::string longName = "Grand Tour & Lagoon Night of the Reefs 40";
+  names[4] = longName;
+  names[5] = "Short";
+  OpenDialog open(games_, names, DialogMode::Save);
+  LoadSaveDialog& dialog = open.dialog;
+  const QPushButton* button = dialog.SlotButton(4);
+  const QString shown = button->text().replace("&&", "&");
+  EXPECT_TRUE(shown.startsWith("Grand Tour & ")) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+  EXPECT_LE(button->fontMetrics().horizontalAdvance(shown), button->width());
+  EXPECT_TRUE(button->toolTip().contains("Lagoon Night of the Reefs 40"));
+  EXPECT_EQ(dialog.SlotButton(5)->text(), "Short");
+  EXPECT_TRUE(dialog.SlotButton(5)->toolTip().isEmpty());
+  dialog.PickSlot(4);
+  EXPECT_EQ(dialog.NameBox()->text().toStdString(), longName);
 }
 
 // ---------------------------------------------------------------- saving
 
 TEST_F(LoadSaveDialogTest, PickingASlotToSaveAsksForTheNameWithTheOldOneSelected) {
-  LoadSave dialog(games_, Names(), DialogMode::Save);
+  OpenDialog open(games_, Names(), DialogMode::Save);
+  LoadSaveDialog& dialog = open.dialog;
   dialog.show();
-  QTest::mouseClick(dialog.Command1(3), Qt::LeftButton);
+  QTest::mouseClick(dialog.SlotButton(3), Qt::LeftButton);
   EXPECT_EQ(dialog.SaveSlot(), 3);
-  EXPECT_FALSE(dialog.Label1()->isHidden());
-  EXPECT_FALSE(dialog.Text1()->isHidden());
-  EXPECT_FALSE(dialog.Command3()->isHidden());
-  EXPECT_TRUE(dialog.Command3()->isDefault());
-  EXPECT_FALSE(dialog.Command2()->isDefault());
-  EXPECT_EQ(dialog.Text1()->text(), "Game Slot #4");
-  EXPECT_EQ(dialog.Text1()->selectionStart(), 0);
-  EXPECT_EQ(dialog.Text1()->selectedText(), "Game Slot #4");
+  EXPECT_FALSE(dialog.NameLabel()->isHidden());
+  EXPECT_FALSE(dialog.NameBox()->isHidden());
+  EXPECT_FALSE(dialog.OkButton()->isHidden());
+  EXPECT_TRUE(dialog.OkButton()->isDefault());
+  EXPECT_FALSE(dialog.CancelButton()->isDefault());
+  EXPECT_EQ(dialog.NameBox()->text(), "Game Slot #4");
+  EXPECT_EQ(dialog.NameBox()->selectionStart(), 0);
+  EXPECT_EQ(dialog.NameBox()->selectedText(), "Game Slot #4");
 
   // Typing replaces the selected name; OK saves under the typed one.
-  QTest::keyClicks(dialog.Text1(), "  Jackpot Night  ");
-  EXPECT_EQ(dialog.Text1()->text(), "  Jackpot Night  ");
-  QTest::mouseClick(dialog.Command3(), Qt::LeftButton);
+  QTest::keyClicks(dialog.NameBox(), "  Jackpot Night  ");
+  EXPECT_EQ(dialog.NameBox()->text(), "  Jackpot Night  ");
+  QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(FileBytes().substr(3 * SlotStride, 40), "Jackpot Night" + std::string(27, ' '));
@@ -202,27 +242,29 @@ TEST_F(LoadSaveDialogTest, NameBoxSelectsItsNameWithoutTheTrailingBlanksWhenFocu
     QString selected;
   };
   const Case cases[] = {{"Lucky  ", "Lucky"}, {"Lucky", "Lucky"}, {"   ", ""}, {" ab  ", " a"}};
-  LoadSave dialog(games_, Names(), DialogMode::Save);
-  dialog.Command1_Click(0);
+  OpenDialog open(games_, Names(), DialogMode::Save);
+  LoadSaveDialog& dialog = open.dialog;
+  dialog.PickSlot(0);
   for (const auto& c : cases) {
-    dialog.Text1()->setText(c.text);
-    dialog.Text1()->deselect();
+    dialog.NameBox()->setText(c.text);
+    dialog.NameBox()->deselect();
     QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(dialog.Text1(), &focusIn);
-    EXPECT_EQ(dialog.Text1()->selectedText(), c.selected) << c.text.toStdString();
+    QApplication::sendEvent(dialog.NameBox(), &focusIn);
+    EXPECT_EQ(dialog.NameBox()->selectedText(), c.selected) << c.text.toStdString();
     if (!c.selected.isEmpty()) {
-      EXPECT_EQ(dialog.Text1()->selectionStart(), 0);
+      EXPECT_EQ(dialog.NameBox()->selectionStart(), 0);
     }
   }
 }
 
 TEST_F(LoadSaveDialogTest, BlankNameClosesWithoutSaving) {
-  LoadSave dialog(games_, Names(), DialogMode::Save);
+  OpenDialog open(games_, Names(), DialogMode::Save);
+  LoadSaveDialog& dialog = open.dialog;
   const std::string file = FileBytes();
   dialog.show();
-  dialog.Command1_Click(5);
-  dialog.Text1()->setText("     ");
-  dialog.Command3_Click();
+  dialog.PickSlot(5);
+  dialog.NameBox()->setText("     ");
+  dialog.ConfirmName();
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(FileBytes(), file);
   EXPECT_TRUE(messages_.shown.empty());
@@ -231,21 +273,22 @@ TEST_F(LoadSaveDialogTest, BlankNameClosesWithoutSaving) {
 // Cancel, the close box and Escape leave everything as it was, in both
 // modes, also after a slot was picked for saving.
 TEST_F(LoadSaveDialogTest, EveryWayOutButOkChangesNothing) {
-  const std::pair<const char*, std::function<void(LoadSave&)>> ways[] = {
-      {"Cancel", [](LoadSave& d) { QTest::mouseClick(d.Command2(), Qt::LeftButton); }},
-      {"close box", [](LoadSave& d) { d.close(); }},
-      {"Escape", [](LoadSave& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+  const std::pair<const char*, std::function<void(LoadSaveDialog&)>> ways[] = {
+      {"Cancel", [](LoadSaveDialog& d) { QTest::mouseClick(d.CancelButton(), Qt::LeftButton); }},
+      {"close box", [](LoadSaveDialog& d) { d.close(); }},
+      {"Escape", [](LoadSaveDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
   };
   const auto names = Names();
   const std::string file = FileBytes();
   for (const auto mode : {DialogMode::Load, DialogMode::Save}) {
     for (const auto& [what, leave] : ways) {
       const auto before = GameState(session_);
-      LoadSave dialog(games_, names, mode);
+      OpenDialog open(games_, names, mode);
+    LoadSaveDialog& dialog = open.dialog;
       dialog.show();
       if (mode == DialogMode::Save) {
-        dialog.Command1_Click(1);
-        dialog.Text1()->setText("Never saved");
+        dialog.PickSlot(1);
+        dialog.NameBox()->setText("Never saved");
       }
       leave(dialog);
       EXPECT_FALSE(dialog.isVisible()) << what;
@@ -264,31 +307,32 @@ TEST_F(LoadSaveDialogTest, EnterPressesTheFocusedButtonElseTheDefaultOne) {
     const char* what;
     DialogMode mode;
     int pickFirst;                             // slot named "Beach Party" before Enter, or -1
-    std::function<QWidget*(LoadSave&)> focus;  // where Enter is pressed
+    std::function<QWidget*(LoadSaveDialog&)> focus;  // where Enter is pressed
     int result;
     int loadSlot;
     int saveSlot;
   };
   const Case cases[] = {
-      {"slot in Load", DialogMode::Load, -1, [](LoadSave& d) { return d.Command1(4); }, QDialog::Accepted, 4, -1},
-      {"slot in Save", DialogMode::Save, -1, [](LoadSave& d) { return d.Command1(6); }, -1, -1, 6},
-      {"Cancel", DialogMode::Load, -1, [](LoadSave& d) { return d.Command2(); }, QDialog::Rejected, -1, -1},
-      {"name box", DialogMode::Save, 2, [](LoadSave& d) { return d.Text1(); }, QDialog::Accepted, -1, 2},
+      {"slot in Load", DialogMode::Load, -1, [](LoadSaveDialog& d) { return d.SlotButton(4); }, QDialog::Accepted, 4, -1},
+      {"slot in Save", DialogMode::Save, -1, [](LoadSaveDialog& d) { return d.SlotButton(6); }, -1, -1, 6},
+      {"Cancel", DialogMode::Load, -1, [](LoadSaveDialog& d) { return d.CancelButton(); }, QDialog::Rejected, -1, -1},
+      {"name box", DialogMode::Save, 2, [](LoadSaveDialog& d) { return d.NameBox(); }, QDialog::Accepted, -1, 2},
   };
   const auto names = Names();
   for (const auto& c : cases) {
-    LoadSave dialog(games_, names, c.mode);
+    OpenDialog open(games_, names, c.mode);
+    LoadSaveDialog& dialog = open.dialog;
     dialog.show();
     if (c.pickFirst >= 0) {
-      dialog.Command1_Click(c.pickFirst);
-      dialog.Text1()->setText("Beach Party");
+      dialog.PickSlot(c.pickFirst);
+      dialog.NameBox()->setText("Beach Party");
     }
     QWidget* target = c.focus(dialog);
     target->setFocus();
     QTest::keyClick(target, Qt::Key_Return);
     if (c.result < 0) {
       EXPECT_TRUE(dialog.isVisible()) << c.what;
-      EXPECT_FALSE(dialog.Text1()->isHidden()) << c.what;
+      EXPECT_FALSE(dialog.NameBox()->isHidden()) << c.what;
     } else {
       EXPECT_FALSE(dialog.isVisible()) << c.what;
       EXPECT_EQ(dialog.result(), c.result) << c.what;
@@ -302,23 +346,24 @@ TEST_F(LoadSaveDialogTest, EnterPressesTheFocusedButtonElseTheDefaultOne) {
 // ---------------------------------------------------------------- loading
 
 TEST_F(LoadSaveDialogTest, OneClickInTheLoadDialogPicksTheSlotAndCloses) {
-  LoadSave dialog(games_, Names(), DialogMode::Load);
+  OpenDialog open(games_, Names(), DialogMode::Load);
+  LoadSaveDialog& dialog = open.dialog;
   dialog.show();
-  QTest::mouseClick(dialog.Command1(7), Qt::LeftButton);
+  QTest::mouseClick(dialog.SlotButton(7), Qt::LeftButton);
   EXPECT_EQ(session_.LoadSlot, 7);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_TRUE(dialog.Text1()->isHidden());
-  EXPECT_TRUE(dialog.Label1()->isHidden());
+  EXPECT_TRUE(dialog.NameBox()->isHidden());
+  EXPECT_TRUE(dialog.NameLabel()->isHidden());
 }
 
 // ---------------------------------------------------------------- the commands
 
 TEST_F(LoadSaveDialogTest, FirstLoadCreatesTheFileAndLoadsThePickedSlot) {
   std::array<QString, SlotCount> captions;
-  const bool opened = RunCommand(0, [&](LoadSave& dialog) {
-    for (int i = 0; i < SlotCount; ++i) captions[static_cast<std::size_t>(i)] = dialog.Command1(i)->text();
-    QTest::mouseClick(dialog.Command1(2), Qt::LeftButton);
+  const bool opened = RunCommand(0, [&](LoadSaveDialog& dialog) {
+    for (int i = 0; i < SlotCount; ++i) captions[static_cast<std::size_t>(i)] = dialog.SlotButton(i)->text();
+    QTest::mouseClick(dialog.SlotButton(2), Qt::LeftButton);
   });
   ASSERT_TRUE(opened);
   EXPECT_EQ(FileBytes(), SaveFileImage::New().Bytes());
@@ -333,21 +378,25 @@ TEST_F(LoadSaveDialogTest, FirstLoadCreatesTheFileAndLoadsThePickedSlot) {
 
 TEST_F(LoadSaveDialogTest, CancelledLoadLoadsNothing) {
   const auto before = GameState(session_);
-  ASSERT_TRUE(RunCommand(0, [](LoadSave& dialog) { dialog.Command2_Click(); }));
+  ASSERT_TRUE(RunCommand(0, [](LoadSaveDialog& dialog) { dialog.reject(); }));
   EXPECT_EQ(GameState(session_), before);
   EXPECT_TRUE(menus_.calls.empty());
 }
 
 TEST_F(LoadSaveDialogTest, SavedNameShowsOnItsButtonNextTime) {
-  ASSERT_TRUE(RunCommand(1, [](LoadSave& dialog) {
-    dialog.Command1_Click(6);
-    dialog.Text1()->setText(QString::fromUtf8("  Zo\xC3\xAB \xE6\x97\xA5 and a name that goes on for far too long  "));
-    dialog.Command3_Click();
+  ASSERT_TRUE(RunCommand(1, [](LoadSaveDialog& dialog) {
+    dialog.PickSlot(6);
+    dialog.NameBox()->setText(QString::fromUtf8("  Zo\xC3\xAB \xE6\x97\xA5 and a name that goes on for far too long  "));
+    dialog.ConfirmName();
   }));
+  // The button shows the start of so long a name; picking the slot to save
+  // over it shows the whole name.
   QString shown;
-  ASSERT_TRUE(RunCommand(0, [&](LoadSave& dialog) {
-    shown = dialog.Command1(6)->text();
-    dialog.Command2_Click();
+  ASSERT_TRUE(RunCommand(1, [&](LoadSaveDialog& dialog) {
+    EXPECT_TRUE(dialog.SlotButton(6)->text().startsWith(QString::fromUtf8("Zo\xC3\xAB ? and a name")));
+    dialog.PickSlot(6);
+    shown = dialog.NameBox()->text();
+    dialog.reject();
   }));
   // What the file can hold: Windows-1252, 40 characters.
   EXPECT_EQ(shown, QString::fromUtf8("Zo\xC3\xAB ? and a name that goes on for far to"));
@@ -360,9 +409,9 @@ TEST_F(LoadSaveDialogTest, ShortFileStillOpensButItsMissingSlotDoesNotLoad) {
   WriteFile(shortFile);
   const auto before = GameState(session_);
   QString caption;
-  ASSERT_TRUE(RunCommand(0, [&](LoadSave& dialog) {
-    caption = dialog.Command1(8)->text();
-    dialog.Command1_Click(8);
+  ASSERT_TRUE(RunCommand(0, [&](LoadSaveDialog& dialog) {
+    caption = dialog.SlotButton(8)->text();
+    dialog.PickSlot(8);
   }));
   EXPECT_EQ(caption, "Game Slot #9");
   EXPECT_EQ(session_.LoadSlot, 8);
@@ -378,7 +427,7 @@ TEST_F(LoadSaveDialogTest, ShortFileStillOpensButItsMissingSlotDoesNotLoad) {
 TEST_F(LoadSaveDialogTest, NoDialogWhenTheSaveFileCannotBeCreated) {
   std::ofstream(dir_.path().toStdString() + "/FILE", std::ios::binary) << "not a folder";
   session_.AppDir = dir_.path().toStdString() + "/FILE";
-  EXPECT_FALSE(RunCommand(1, [](LoadSave&) {}));
+  EXPECT_FALSE(RunCommand(1, [](LoadSaveDialog&) {}));
   ASSERT_EQ(messages_.shown.size(), 1u);
   EXPECT_EQ(messages_.shown[0].title, "Cannot Create Save File");
 }

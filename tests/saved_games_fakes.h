@@ -2,6 +2,7 @@
 
 // Stand-ins for the main window and the disk, shared by the saved-game tests.
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,7 +11,9 @@
 
 #include "FileStore.h"
 #include "GameSession.h"
+#include "MenuItems.h"
 #include "MessageBoxes.h"
+#include "SaveRecord.h"
 #include "SavedGameMenus.h"
 #include "ThemeInfo.h"
 
@@ -27,11 +30,12 @@ class RecordingMessages final : public MessageBoxes {
   std::vector<ShownMessage> shown;
 };
 
-// The main window's menus as the saved games see them. Each command is
-// recorded with the LastWager it found, and SelectBetAmount clears the wager
-// as the real Bet Amount command does, so a test sees whether the saved last
-// wager is put back after the bet amount has been chosen.
-class RecordingMenus final : public SavedGameMenus {
+// The main window's menus as the saved games see them: the commands and the
+// check marks. Each command is recorded with the LastWager it found, and
+// SelectBetAmount clears the wager as the real Bet Amount command does, so a
+// test sees whether the saved last wager is put back after the bet amount has
+// been chosen. The check marks are one item per menu, or none (NoChoice).
+class RecordingMenus final : public SavedGameMenus, public MenuMarks {
  public:
   explicit RecordingMenus(GameSession& session) : s_(session) {}
 
@@ -41,18 +45,27 @@ class RecordingMenus final : public SavedGameMenus {
     s_.LastWager = 0;
     bet = index;
   }
-  void mnuDigits_Click(int index) override {
-    Record("mnuDigits_Click", index);
+  void SelectDigitColour(int index) override {
+    Record("SelectDigitColour", index);
     digits = index;
   }
-  void mnuSpeed_Click(int index) override {
-    Record("mnuSpeed_Click", index);
+  void SelectSpinSpeed(int index) override {
+    Record("SelectSpinSpeed", index);
     speed = index;
   }
   void BuildReels() override { Record("BuildReels", -1); }
-  int CheckedBet() const override { return bet; }
-  int CheckedDigits() const override { return digits; }
-  int CheckedSpeed() const override { return speed; }
+
+  bool Checked(MenuId id) const override {
+    switch (id.item) {
+      case MenuItem::BetAmount: return id.index == bet;
+      case MenuItem::DigitColor: return id.index == digits;
+      case MenuItem::SpinSpeed: return id.index == speed;
+      default: return false;
+    }
+  }
+  void SetChecked(MenuId, bool) override {}
+  bool Enabled(MenuId) const override { return true; }
+  void SetEnabled(MenuId, bool) override {}
 
   struct Call {
     std::string command;
@@ -81,6 +94,11 @@ class MemoryFileStore final : public FileStore {
     const auto found = files.find(path);
     if (found == files.end()) return FileFailure{"No such file or directory"};
     return found->second;
+  }
+  std::variant<std::string, FileFailure> ReadStart(const std::string& path, std::size_t maxBytes) const override {
+    auto bytes = ReadAll(path);
+    if (auto* text = std::get_if<std::string>(&bytes)) text->resize(std::min(text->size(), maxBytes));
+    return bytes;
   }
   std::optional<FileFailure> ReplaceAll(const std::string& path, std::string_view bytes) override {
     if (writeFailure) return FileFailure{*writeFailure};
@@ -117,6 +135,25 @@ inline GameSession SessionInTheme(int theme, const std::string& appDir) {
 inline auto GameState(const GameSession& s) {
   return std::tuple(s.Credits, s.BankTotal, s.Wager, s.LastWager, s.TotalWagered, s.TotalWon, s.SpinCount,
                     s.Jackpot, s.LoadSlot);
+}
+
+// The bytes of a new file's slots: the blanks that fill every record, and
+// slots 0 and 9 as the game on its original platform writes them.
+inline const std::string Filler(400, ' ');
+inline const std::string NewSlot0 =
+    "Game Slot #1                            "
+    "500       500       0           "
+    "0           50        0     0  0000001 1121" +
+    Filler + "\r\n";
+inline const std::string NewSlot9 =
+    "Game Slot #10                           "
+    "500       500       0           "
+    "0           50        0     0  0000001 1121" +
+    Filler + "\r\n";
+
+// Slot `slot` of a file's bytes, with its CR LF.
+inline std::string SlotBytes(const std::string& file, int slot) {
+  return file.substr(static_cast<std::size_t>(slot) * SlotStride, SlotStride);
 }
 
 }  // namespace tikirama::testing

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Graphics.h"
+#include "fakes/LocalFileStore.h"
 #include "RandomSource.h"
 #include "Slots.h"
 #include "test_application.h"
@@ -84,8 +85,9 @@ struct WindowRig {
     GameSession session;
     // The program's folder of the build, where the theme bitmaps are drawn.
     session.AppDir = TIKIRAMA_TEST_APP_DIR;
-    window = std::make_unique<Slots>(std::move(session), graphics,
-                                     SlotsServices{[this](GameSession&) -> SoundEffects& { return sounds; }, clock, messages, *random});
+    window = std::make_unique<Slots>(
+        std::move(session), graphics,
+        SlotsServices{[this](GameSession&) -> SoundEffects& { return sounds; }, clock, messages, *random, files});
     messages.titles.clear();
     sounds.log.clear();
   }
@@ -94,6 +96,7 @@ struct WindowRig {
   LoggedSounds sounds{clock};
   RecordedMessages messages;
   std::unique_ptr<RandomSource> random = MakeSeededRandom(7);
+  fakes::LocalFileStore files;
   Graphics graphics;
   std::unique_ptr<Slots> window;
 };

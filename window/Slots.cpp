@@ -72,7 +72,7 @@ Slots::Slots(GameSession session, Graphics& graphics, SlotsServices services)
       graphics_(graphics),
       sounds_(services.sounds(session_)),
       clock_(services.clock),
-      reelPictures_(graphics, pictureFiles_),
+      reelPictures_(graphics, services.files),
       rules_(session_, SystemLayer{*this, sounds_, services.clock, services.messages, services.random,
                                    reelPictures_}),
       screen_(new MachineScreen(this)),
@@ -81,7 +81,9 @@ Slots::Slots(GameSession session, Graphics& graphics, SlotsServices services)
       banner_(std::make_unique<Banner>(
           session_, graphics, screen_->Picture(),
           BannerServices{textRenderer_, timers_, menuMarks_,
-                         [](const GameSession& s) { return ReadBannerFile(BannerFilePath(s)); },
+                         [&files = services.files](const GameSession& s) {
+                           return ReadBannerFile(files, BannerFilePath(s));
+                         },
                          [this] { rules_.JackpotShow(); }, [this](Rect changed) { screen_->Show(changed); }})) {
   setObjectName(QStringLiteral("Slots"));
   setCentralWidget(screen_);

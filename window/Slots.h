@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "Banner.h"
-#include "DiskFileStore.h"
+#include "FileStore.h"
 #include "GameRules.h"
 #include "GameSession.h"
 #include "Graphics.h"
@@ -29,6 +29,9 @@ struct SlotsServices {
   Clock& clock;
   MessageBoxes& messages;
   RandomSource& random;
+  // The game's files beside the program: the theme bitmaps and the banner
+  // files.
+  const FileStore& files;
 };
 
 // The main window: the slot machine itself. It owns the one game session and
@@ -120,7 +123,6 @@ class Slots : public QMainWindow, public Presentation {
   Clock& clock_;
   QtTextRenderer textRenderer_;
   QtTimerFactory timers_;
-  DiskFileStore pictureFiles_;
   GraphicsReelPictures reelPictures_;
   GameRules rules_;
   MachineScreen* screen_;

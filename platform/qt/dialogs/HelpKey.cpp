@@ -1,14 +1,13 @@
 #include "HelpKey.h"
 
-#include <QApplication>
 #include <QKeyEvent>
-#include <QWidget>
 
-#include "HelpViewer.h"
+#include "HelpMenuCommands.h"
 
 namespace tikirama {
 
-HelpKey::HelpKey(const GameSession& session, QObject* parent) : QObject(parent), s_(session) {}
+HelpKey::HelpKey(const GameSession& session, ManualView& manual, QObject* parent)
+    : QObject(parent), s_(session), manual_(manual) {}
 
 bool HelpKey::eventFilter(QObject* watched, QEvent* event) {
   // A key press passes here once for the window system's window and again for
@@ -20,12 +19,7 @@ bool HelpKey::eventFilter(QObject* watched, QEvent* event) {
   if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) {
     return QObject::eventFilter(watched, event);
   }
-  if (!key->isAutoRepeat()) {
-    // While a dialog is shown modally only its own windows take input, so the
-    // viewer then belongs to that dialog.
-    QWidget* modal = QApplication::activeModalWidget();
-    OpenManual(s_, modal ? modal : static_cast<QWidget*>(watched));
-  }
+  if (!key->isAutoRepeat()) OpenManual(s_, manual_);
   return true;
 }
 

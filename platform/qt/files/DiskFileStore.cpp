@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <limits>
 
 namespace tikirama {
 
@@ -13,12 +15,18 @@ QString ToQPath(const std::string& path) { return QString::fromStdString(path); 
 bool DiskFileStore::Exists(const std::string& path) const { return QFileInfo::exists(ToQPath(path)); }
 
 std::variant<std::string, FileFailure> DiskFileStore::ReadAll(const std::string& path) const {
+  return ReadStart(path, std::numeric_limits<std::size_t>::max());
+}
+
+std::variant<std::string, FileFailure> DiskFileStore::ReadStart(const std::string& path,
+                                                                std::size_t maxBytes) const {
   // Qt would open a folder for reading and find it empty; a folder in the
-  // save file's place is a fault the player must hear about.
+  // file's place is a fault the player must hear about.
   if (QFileInfo(ToQPath(path)).isDir()) return FileFailure{"it is a folder, not a file"};
   QFile file(ToQPath(path));
   if (!file.open(QIODevice::ReadOnly)) return FileFailure{file.errorString().toStdString()};
-  const QByteArray bytes = file.readAll();
+  const auto limit = static_cast<qint64>(std::min<std::size_t>(maxBytes, std::numeric_limits<qint64>::max()));
+  const QByteArray bytes = limit == std::numeric_limits<qint64>::max() ? file.readAll() : file.read(limit);
   if (file.error() != QFileDevice::NoError) return FileFailure{file.errorString().toStdString()};
   return bytes.toStdString();
 }

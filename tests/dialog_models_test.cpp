@@ -1,0 +1,264 @@
+// The banner-text dialog, the About box, the catalog and the manual as the
+// game runs them, with scripted dialogs and a disk held in memory.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "AboutTexts.h"
+#include "BannerFile.h"
+#include "BannerTextCommand.h"
+#include "HelpMenuCommands.h"
+#include "Manual.h"
+#include "ThemeInfo.h"
+#include "saved_games_fakes.h"
+
+namespace tikirama {
+namespace {
+
+using testing::MemoryFileStore;
+using testing::RecordingMessages;
+
+const std::string Gap(20, ' ');
+
+// The front end's dialogs, playing a script on each model they are given.
+class ScriptedDialogs final : public BannerTextView, public AboutView, public CatalogView, public ManualView {
+ public:
+  void RunBannerText(BannerTextModel& model) override {
+    ++runs;
+    if (bannerText) bannerText(model);
+  }
+  void RunAbout(AboutModel& model) override {
+    ++runs;
+    if (about) about(model);
+  }
+  void RunCatalog(const CatalogModel& model) override {
+    ++runs;
+    if (catalog) catalog(model);
+  }
+  void ShowManual(const std::string& path) override { manuals.push_back(path); }
+
+  std::function<void(BannerTextModel&)> bannerText;
+  std::function<void(AboutModel&)> about;
+  std::function<void(const CatalogModel&)> catalog;
+  std::vector<std::string> manuals;
+  int runs = 0;
+};
+
+class BannerTextModelTest : public ::testing::Test {
+ protected:
+  BannerTextModelTest() {
+    s.AppDir = "/games";
+    s.ThemeInfo = ThemeTableRow(1);
+    s.BannerText = "Welcome to Coral Reef!";
+  }
+
+  void Confirm(std::string_view box) {
+    dialogs.bannerText = [box](BannerTextModel& model) { EXPECT_EQ(model.Confirm(box), DialogStep::Close); };
+    ChangeBannerText(s, dialogs, disk, messages);
+  }
+
+  GameSession s;
+  ScriptedDialogs dialogs;
+  MemoryFileStore disk;
+  RecordingMessages messages;
+};
+
+TEST_F(BannerTextModelTest, OkTrimsBlanksKeepsLineBreaksAsCrLfAndAppendsTheGap) {
+  struct Case {
+    std::string box;
+    std::string stored;
+  };
+  const Case cases[] = {
+      {"  Hello  ", "Hello" + Gap},
+      {"", Gap},
+      {"     ", Gap},
+      {" Surf's up\n\n at noon ", "Surf's up\r\n\r\n at noon" + Gap},
+      {" Surf's up\r\n at noon ", "Surf's up\r\n at noon" + Gap},
+      {"\tTabs stay\t", "\tTabs stay\t" + Gap},
+      {"Caf\xC3\xA9 \xE2\x82\xAC" "5", "Caf\xC3\xA9 \xE2\x82\xAC" "5" + Gap},
+  };
+  for (const auto& c : cases) {
+    s.BannerReady = 1;
+    Confirm(c.box);
+    EXPECT_EQ(s.BannerEdit, c.stored) << c.box;
+    EXPECT_EQ(s.BannerText, c.stored) << c.box;
+    EXPECT_EQ(s.BannerReady, 0) << c.box;
+  }
+  // The file holds one Windows-1252 byte per character.
+  EXPECT_EQ(disk.files.at("/games/CORAL.BAN"), "Caf\xE9 \x80" "5" + Gap);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(BannerTextModelTest, TheBoxShowsTheTextWithTheFrontEndsLineBreaks) {
+  s.BannerText = "One\r\nTwo\rThree\nFour  ";
+  const BannerTextModel model(s);
+  EXPECT_EQ(model.BoxText("\n"), "One\nTwo\nThree\nFour  ");
+  EXPECT_EQ(model.BoxText("\r\n"), "One\r\nTwo\r\nThree\r\nFour  ");
+  EXPECT_FALSE(model.Confirmed());
+}
+
+TEST_F(BannerTextModelTest, ConfirmingAgainDoesNotGrowTheText) {
+  Confirm("  Hello  ");
+  dialogs.bannerText = [](BannerTextModel& model) { model.Confirm(model.BoxText("\n")); };
+  ChangeBannerText(s, dialogs, disk, messages);
+  EXPECT_EQ(s.BannerText, "Hello" + Gap);
+  EXPECT_EQ(disk.files.at("/games/CORAL.BAN").size(), 25u);
+}
+
+TEST_F(BannerTextModelTest, ATextTooLongForABannerFileIsCutWholeCharactersFirst) {
+  const std::string euro = "\xE2\x82\xAC";
+  std::string box;
+  for (std::size_t i = 0; i < MaxBannerBytes; ++i) box += euro;
+  Confirm(box);
+  const std::string& file = disk.files.at("/games/CORAL.BAN");
+  EXPECT_EQ(file.size(), MaxBannerBytes);
+  EXPECT_EQ(file.substr(MaxBannerBytes - 21), "\x80" + Gap);
+  EXPECT_EQ(s.BannerText.size(), (MaxBannerBytes - 20) * euro.size() + 20);
+}
+
+TEST_F(BannerTextModelTest, ClosingWithoutOkChangesNothing) {
+  disk.files["/games/CORAL.BAN"] = "Old news";
+  s.BannerText = "Old news";
+  s.BannerEdit = "Earlier text" + Gap;
+  s.BannerReady = 1;
+  dialogs.bannerText = [](BannerTextModel&) {};
+  ChangeBannerText(s, dialogs, disk, messages);
+  EXPECT_EQ(dialogs.runs, 1);
+  EXPECT_EQ(s.BannerText, "Old news");
+  EXPECT_EQ(s.BannerEdit, "Earlier text" + Gap);
+  EXPECT_EQ(s.BannerReady, 1);
+  EXPECT_EQ(disk.files.at("/games/CORAL.BAN"), "Old news");
+}
+
+TEST_F(BannerTextModelTest, AFailedWriteIsReportedAndTheNewTextStaysInUse) {
+  disk.files["/games/CORAL.BAN"] = "Old reef news";
+  disk.writeFailure = "No space left on device";
+  Confirm("Fresh reef news");
+  EXPECT_EQ(disk.files.at("/games/CORAL.BAN"), "Old reef news");
+  EXPECT_EQ(s.BannerText, "Fresh reef news" + Gap);
+  EXPECT_EQ(s.BannerReady, 0);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].title, "Banner Text Not Saved");
+  EXPECT_NE(messages.shown[0].text.find("/games/CORAL.BAN"), std::string::npos);
+  EXPECT_NE(messages.shown[0].text.find("No space left on device"), std::string::npos);
+}
+
+TEST(BannerFileReading, ReadsOnlyTheStartOfAHugeFileAndNothingOfAMissingOne) {
+  MemoryFileStore disk;
+  disk.files["/games/SAFARI.BAN"] = std::string(3 * MaxBannerBytes, 'x');
+  disk.files["/games/CORAL.BAN"] = "Caf\xE9";
+  EXPECT_EQ(ReadBannerFile(disk, "/games/SAFARI.BAN"), std::string(MaxBannerBytes, 'x'));
+  EXPECT_EQ(ReadBannerFile(disk, "/games/CORAL.BAN"), "Caf\xC3\xA9");
+  EXPECT_EQ(ReadBannerFile(disk, "/games/TROPICAL.BAN"), std::nullopt);
+  disk.readFailure = "Input/output error";
+  EXPECT_EQ(ReadBannerFile(disk, "/games/CORAL.BAN"), std::nullopt);
+}
+
+// ---------------------------------------------------------------- About box
+
+class AboutModelTest : public ::testing::Test {
+ protected:
+  AboutModelTest() {
+    s.ProductTitle = "Tikirama Slots";
+    s.VersionText = "v1.3";
+    s.AboutText = ProgramAboutText();
+    s.ThemeInfo = ThemeTableRow(2);
+  }
+  GameSession s;
+};
+
+TEST_F(AboutModelTest, CaptionTitleAndSubtitle) {
+  s.ThemeInfo.AboutName = "  Safari Beats  ";
+  const AboutModel model(s);
+  EXPECT_EQ(model.Caption(), "About Safari Beats");
+  EXPECT_EQ(model.TitleLine(), "Tikirama Slots v1.3");
+  EXPECT_EQ(model.TitleLinePoints(), 12);
+  EXPECT_EQ(model.Subtitle(), AboutSubtitle());
+  EXPECT_EQ(model.PageText(), s.AboutText);
+}
+
+TEST_F(AboutModelTest, ATitleLineOverTwentyCharactersTakesTheSmallFont) {
+  struct Case {
+    std::string version;
+    double points;
+  };
+  const Case cases[] = {{"v1.30", 12}, {"v1.300", 8}, {"v1.3     ", 12}, {"\xC3\xA9t\xC3\xA9", 12},
+                        {"\xC3\xA9t\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 8}};
+  for (const auto& c : cases) {
+    s.VersionText = c.version;
+    EXPECT_EQ(AboutModel(s).TitleLinePoints(), c.points) << c.version;
+  }
+}
+
+TEST_F(AboutModelTest, TheButtonsSwitchThePagesAndOkCloses) {
+  AboutModel model(s);
+  EXPECT_EQ(model.Press(AboutButton::Company), DialogStep::Stay);
+  EXPECT_EQ(model.PageText(), CompanyText());
+  EXPECT_EQ(model.Press(AboutButton::Internet), DialogStep::Stay);
+  EXPECT_EQ(model.PageText(), InternetText());
+  EXPECT_EQ(model.Press(AboutButton::Program), DialogStep::Stay);
+  EXPECT_EQ(model.PageText(), s.AboutText);
+  EXPECT_EQ(model.Press(AboutButton::Ok), DialogStep::Close);
+  EXPECT_EQ(AboutModel::ButtonCaptions[0], "&Program");
+  EXPECT_EQ(AboutModel::ButtonCaptions[3], "&OK");
+}
+
+TEST_F(AboutModelTest, TheCompanyPageNamesItsLabelsForTheValueColumn) {
+  AboutModel model(s);
+  EXPECT_TRUE(model.PageLabels().empty());
+  model.Press(AboutButton::Company);
+  const std::vector<std::string> labels = {"Address:", "", "Orders:", "Toll-free orders:", "Fax:", "E-mail:",
+                                           "Web:"};
+  EXPECT_EQ(model.PageLabels(), labels);
+}
+
+TEST_F(AboutModelTest, EveryOpeningStartsWithTheDescription) {
+  ScriptedDialogs dialogs;
+  std::vector<std::string> firstPages;
+  dialogs.about = [&](AboutModel& model) {
+    firstPages.push_back(model.PageText());
+    model.Press(AboutButton::Internet);
+  };
+  ShowAbout(s, dialogs);
+  ShowAbout(s, dialogs);
+  EXPECT_EQ(firstPages, (std::vector<std::string>{s.AboutText, s.AboutText}));
+}
+
+// ---------------------------------------------------------------- catalog, manual
+
+TEST(CatalogModel, ListsTheThreeGamesWithTheirPayoffSheets) {
+  GameSession s;
+  s.AppDir = "/games";
+  s.ProductTitle = "Tikirama Slots";
+  ScriptedDialogs dialogs;
+  std::vector<CatalogEntry> entries;
+  std::string heading;
+  dialogs.catalog = [&](const CatalogModel& model) {
+    heading = model.Heading();
+    entries.assign(model.Entries().begin(), model.Entries().end());
+  };
+  ShowCatalog(s, dialogs);
+  EXPECT_EQ(heading, "The games of Tikirama Slots");
+  ASSERT_EQ(entries.size(), 3u);
+  const std::pair<std::string, std::string> games[] = {{"Tropical Tikirama", "/games/TROPICAB.BMP"},
+                                                       {"Coral Reef", "/games/CORALB.BMP"},
+                                                       {"Safari Beats", "/games/SAFARIB.BMP"}};
+  for (std::size_t t = 0; t < entries.size(); ++t) {
+    EXPECT_EQ(entries[t].Name, games[t].first);
+    EXPECT_EQ(entries[t].IconSheetPath, games[t].second);
+    EXPECT_FALSE(entries[t].Description.empty());
+  }
+}
+
+TEST(Manual, OpensTheHelpFileBesideTheProgram) {
+  GameSession s;
+  s.AppDir = "/games";
+  ScriptedDialogs dialogs;
+  OpenManual(s, dialogs);
+  EXPECT_EQ(dialogs.manuals, std::vector<std::string>{"/games/TIKIRAMA.HLP"});
+  EXPECT_EQ(ManualMissingText("/games/TIKIRAMA.HLP"), "The help file /games/TIKIRAMA.HLP could not be found.");
+}
+
+}  // namespace
+}  // namespace tikirama
