@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tikirama {
 
@@ -31,5 +32,28 @@ inline constexpr std::uint64_t MaxBannerFileBytes = 64 * KiB;
 
 // The manual the F1 key opens; the game's own is about 20 KB.
 inline constexpr std::uint64_t MaxManualFileBytes = 4 * MiB;
+
+// A size for the player: "5170 bytes", "64 KB", "190.7 MB".
+inline std::string SizeInWords(std::uint64_t bytes) {
+  if (bytes < KiB) return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+  const bool megabytes = bytes >= MiB;
+  const std::uint64_t unit = megabytes ? MiB : KiB;
+  const std::uint64_t tenths = bytes * 10 / unit;
+  std::string words = std::to_string(tenths / 10);
+  if (tenths % 10 != 0) words += "." + std::to_string(tenths % 10);
+  return words + (megabytes ? " MB" : " KB");
+}
+
+// Why a file over its limit is not read, for FileFailure.
+inline std::string TooLargeReason(std::uint64_t size, std::uint64_t limit) {
+  std::string sizeWords = SizeInWords(size);
+  std::string limitWords = SizeInWords(limit);
+  // A file just over its limit is told in bytes, not as "64 KB, longer than 64 KB".
+  if (sizeWords == limitWords) {
+    sizeWords = std::to_string(size) + " bytes";
+    limitWords = std::to_string(limit) + " bytes";
+  }
+  return "it is " + sizeWords + " long, and the game reads no such file longer than " + limitWords;
+}
 
 }  // namespace tikirama

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RecordingMenus menus(s);
   RecordingMessages messages;
   MemoryFileStore disk;
-  SavedGames games(s, menus, messages, disk);
+  SavedGames games(s, menus, menus, messages, disk);
   const std::string path = games.SaveFilePath();
   disk.files[path] = file;
 

@@ -60,6 +60,7 @@ GameFigures FuzzedFigures(FuzzedDataProvider& in) {
     return in.ConsumeBool() ? in.ConsumeIntegral<std::int64_t>()
                             : in.ConsumeIntegralInRange<std::int64_t>(-100'000'000, 100'000'000);
   };
+  const auto wager = [&in, &figure] { return in.ConsumeBool() ? in.ConsumeIntegralInRange<std::int64_t>(0, 30) : figure(); };
   GameFigures f;
   f.Credits = figure();
   f.BankTotal = figure();
@@ -67,7 +68,7 @@ GameFigures FuzzedFigures(FuzzedDataProvider& in) {
   f.TotalWon = figure();
   f.Jackpot = figure();
   f.SpinCount = figure();
-  f.LastWager = figure();
+  f.LastWager = wager();
   return f;
 }
 
@@ -89,6 +90,13 @@ void CheckWrite(const SaveRecord& record, FuzzedDataProvider& in) {
   const auto* before = std::get_if<SavedGame>(&original);
   const auto read = ReadGame(written);
   const auto* back = std::get_if<SavedGame>(&read);
+  if (const auto* bad = std::get_if<BadLastWager>(&read)) {
+    // Refused only for a last wager no coin of the record's bet amount makes.
+    FUZZ_REQUIRE(bad->LastWager == game.Figures.LastWager);
+    FUZZ_REQUIRE(bad->MaxWager == 3 || bad->MaxWager == 15 || bad->MaxWager == 30);
+    FUZZ_REQUIRE(bad->LastWager < 0 || bad->LastWager > bad->MaxWager);
+    return;
+  }
   for (const MenuField& menu : MenuFields) {
     const int chosen = game.Menus.*menu.choice;
     const bool valid = chosen >= 0 && chosen < menu.choices;

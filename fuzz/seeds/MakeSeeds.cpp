@@ -44,7 +44,7 @@ std::string PlayedSaveFile(int theme) {
   RecordingMenus menus(s);
   RecordingMessages messages;
   MemoryFileStore disk;
-  SavedGames games(s, menus, messages, disk);
+  SavedGames games(s, menus, menus, messages, disk);
   games.EnsureSaveFile();
   games.SaveGame(0, "Beach Day");
   s.Credits = 123450;
@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
   }
   const fs::path data = argv[1];
   const fs::path seeds = argv[2];
-  for (const char* harness : {"bmp_reader", "wave_reader", "song_reader", "save_record", "save_file", "windows1252"}) {
+  for (const char* harness : {"bmp_reader", "wave_reader", "song_reader", "save_record", "save_file", "windows1252",
+                              "banner_file"}) {
     fs::create_directories(seeds / harness);
   }
   if (CopyData(data, ".BMP", seeds / "bmp_reader") == 0 || CopyData(data, ".WAV", seeds / "wave_reader") == 0 ||
@@ -137,6 +138,12 @@ int main(int argc, char** argv) {
   for (int b = 0; b < 256; ++b) everyByte += static_cast<char>(b);
   Write(seeds / "windows1252" / "every-byte", everyByte);
   Write(seeds / "windows1252" / "typed", "Welcome to Tropical Tikirama! Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8C\xB4 \xE2\x84\xA2");
+  Write(seeds / "banner_file" / "welcome", "Welcome to Coral Reef!" + std::string(20, ' '));
+  Write(seeds / "banner_file" / "lines", "Surf's up\r\n at noon\r\n\tCaf\xE9 \x80" "5 \x93ok\x94" + std::string(20, ' '));
+  std::string longBanner;
+  while (longBanner.size() < 5000) longBanner += "Surf's up at the reef! ";
+  Write(seeds / "banner_file" / "longer-than-4096", longBanner);
+  Write(seeds / "banner_file" / "typed", "  Aloha\nfriends \xE2\x82\xAC\xF0\x9F\x8C\xB4  ");
   Write(seeds / "windows1252" / "broken", "\xC3 \xE2\x82 \xF8\x80 \xED\xA0\x80 \x80");
   return 0;
 }
