@@ -4,11 +4,15 @@
 // commands of the other windows their handlers and runs the machine until
 // the player closes it.
 #include <QApplication>
+#include <iostream>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "BannerTextCommand.h"
 #include "BuiltInArt.h"
+#include "CommandLine.h"
 #include "DiskFileStore.h"
 #include "Graphics.h"
 #include "HelpKey.h"
@@ -16,7 +20,9 @@
 #include "HelpViewer.h"
 #include "LoadSaveCommand.h"
 #include "MusicPlayer.h"
+#include "SaveFolderStore.h"
 #include "SavedGames.h"
+#include "SessionFolders.h"
 #include "SlotsSavedGameMenus.h"
 #include "SynthSequencer.h"
 #include "QtClock.h"
@@ -29,10 +35,14 @@
 
 int main(int argc, char* argv[]) {
   using namespace tikirama;
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  if (const auto status = AnswerCommandLine(arguments, std::cout, std::cerr)) return *status;
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tikirama Slots"));
 
   GameSession session = StartUpSession(ProgramFolder(QCoreApplication::applicationDirPath().toStdString()));
+  const GameFolders folders = ProgramGameFolders();
+  PlaceGameFiles(session, folders);
   Graphics graphics(art::BuiltInArt());  // the small digits start green
   QtClock clock;
   QtMessageBoxes messages;
@@ -51,7 +61,10 @@ int main(int argc, char* argv[]) {
     return sound->Effects();
   };
 
-  DiskFileStore files;
+  // The saved games and banner texts; the user's data folder is made when
+  // the first of them is written.
+  DiskFileStore disk;
+  SaveFolderStore files(disk, folders.saves);
   Slots window(std::move(session), graphics, {makeSounds, clock, messages, *random, files});
   mainWindow = &window;
   messages.SetOwner(&window);

@@ -9,7 +9,7 @@
 namespace tikirama {
 
 std::string BannerFilePath(const GameSession& s) {
-  return AppFile(s, TrimBlanks(s.ThemeInfo.ReelStem) + ".BAN");
+  return SaveFile(s, TrimBlanks(s.ThemeInfo.ReelStem) + ".BAN");
 }
 
 std::optional<std::string> ReadBannerFile(const FileStore& files, const std::string& path) {

@@ -61,6 +61,7 @@ struct GameSession {
 
   // Files and places.
   std::string AppDir;
+  std::string SaveDir;  // the saved games and banner files; empty: AppDir
   std::string ReelBitmapPath;
   std::string PayBitmapPath;
   int ReelOriginX = 55;
@@ -84,5 +85,8 @@ struct GameSession {
 
 // The path of a file in the program's folder.
 std::string AppFile(const GameSession& s, const std::string& name);
+// The path of a saved-game or banner file: in SaveDir when the program's
+// folder is not the place for them.
+std::string SaveFile(const GameSession& s, const std::string& name);
 
 }  // namespace tikirama

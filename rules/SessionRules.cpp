@@ -11,6 +11,10 @@ std::string AppFile(const GameSession& s, const std::string& name) {
   return s.AppDir + "/" + name;
 }
 
+std::string SaveFile(const GameSession& s, const std::string& name) {
+  return (s.SaveDir.empty() ? s.AppDir : s.SaveDir) + "/" + name;
+}
+
 void GameRules::SetThemeInfo(int t) {
   if (t < 0 || t >= ThemeCount) return;
   s_.ThemeInfo = ThemeTableRow(t);

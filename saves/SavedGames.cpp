@@ -32,7 +32,7 @@ int FirstChecked(const MenuMarks& marks, MenuItem item, int choices) {
 }  // namespace
 
 std::string SavedGames::SaveFilePath() const {
-  return AppFile(s_, TrimBlanks(s_.ThemeInfo.ReelStem) + ".SAV");
+  return SaveFile(s_, TrimBlanks(s_.ThemeInfo.ReelStem) + ".SAV");
 }
 
 // Built by appending: the mingw-w64 GCC 12 warns wrongly about an overlapping

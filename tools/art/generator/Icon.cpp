@@ -5,10 +5,12 @@
 
 namespace tikirama::art {
 
-QImage Icon() {
-  QImage picture = Canvas(32, 32, QColor(90, 180, 255));
+QImage Icon(int size) {
+  QImage picture = Canvas(size, size, QColor(90, 180, 255));
   QPainter p(&picture);
   Smooth(p);
+  // The drawing below is laid out on a 32-pixel square.
+  p.scale(size / 32.0, size / 32.0);
   p.setPen(Qt::NoPen);
   p.setBrush(Linear({0, 0}, {0, 20}, {{0.0, QColor(40, 130, 240)}, {1.0, QColor(150, 215, 255)}}));
   p.drawRect(0, 0, 32, 20);

@@ -10,8 +10,9 @@ QImage Cabinet();
 // The title plate "Tikirama Slots", 200 x 128, on the window's blue.
 QImage TitlePlate();
 
-// The window icon, 32 x 32: a palm tree on a beach.
-QImage Icon();
+// The window icon, 32 x 32: a palm tree on a beach. The desktop's menu gets
+// it in other square sizes, each drawn at its own size.
+QImage Icon(int size = 32);
 
 // The handle at rest, 101 x 226, on the window's blue, and the plain blue
 // picture the pull animation erases the knob with, 101 x 72.

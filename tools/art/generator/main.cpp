@@ -1,8 +1,11 @@
 // Draws every picture of the game. Usage:
 //   tikirama-art <built-in source file> <theme folder>
+//   tikirama-art --icons <folder>
 // The built-in pictures are written as one C++ source file that holds their
 // pixels, which the game compiles in; the six theme bitmaps as BMP files into
-// the theme folder. The same program always writes the same bytes.
+// the theme folder. With --icons the program's icon is written in the sizes
+// of the desktop's menus, as tikirama-<size>.png. The same program always
+// writes the same bytes.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -27,6 +30,9 @@ using namespace tikirama::art;
 const QColor DigitColours[7] = {{0, 0, 255},   {0, 255, 255}, {0, 255, 0},  {255, 0, 255},
                                 {255, 0, 0},   {255, 255, 255}, {255, 255, 0}};
 constexpr int WhiteDigits = 5;
+
+// The icon sizes of the desktop's menus and launchers.
+constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256};
 
 QImage Draw(std::string_view name) {
   if (name == "cabinet") return Cabinet();
@@ -96,13 +102,27 @@ bool Write(const QImage& picture, const QDir& folder, std::string_view name, con
   return true;
 }
 
+bool WriteIcons(const QDir& folder) {
+  bool ok = true;
+  for (const int size : IconSizes) {
+    const std::string name = "tikirama-" + std::to_string(size) + ".png";
+    ok = Write(Icon(size), folder, name, "PNG", size, size) && ok;
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication application(argc, argv);
   if (argc != 3) {
-    std::fprintf(stderr, "usage: tikirama-art <built-in source file> <theme folder>\n");
+    std::fprintf(stderr, "usage: tikirama-art <built-in source file> <theme folder>\n"
+                         "       tikirama-art --icons <folder>\n");
     return 2;
+  }
+  if (std::string_view(argv[1]) == "--icons") {
+    const QDir icons(QString::fromLocal8Bit(argv[2]));
+    return QDir().mkpath(icons.path()) && WriteIcons(icons) ? 0 : 1;
   }
   const QString builtInPath = QString::fromLocal8Bit(argv[1]);
   const QDir themes(QString::fromLocal8Bit(argv[2]));

@@ -1,0 +1,31 @@
+#include "SaveFolderStore.h"
+
+#include <system_error>
+#include <utility>
+
+namespace tikirama {
+
+SaveFolderStore::SaveFolderStore(FileStore& files, std::filesystem::path saveFolder)
+    : files_(files), saveFolder_(std::move(saveFolder)) {}
+
+bool SaveFolderStore::Exists(const std::string& path) const { return files_.Exists(path); }
+
+std::variant<std::string, FileFailure> SaveFolderStore::ReadAll(const std::string& path) const {
+  return files_.ReadAll(path);
+}
+
+std::variant<std::string, FileFailure> SaveFolderStore::ReadStart(const std::string& path,
+                                                                 std::size_t maxBytes) const {
+  return files_.ReadStart(path, maxBytes);
+}
+
+std::optional<FileFailure> SaveFolderStore::ReplaceAll(const std::string& path, std::string_view bytes) {
+  if (std::filesystem::path(path).parent_path() == saveFolder_) {
+    std::error_code failure;
+    std::filesystem::create_directories(saveFolder_, failure);
+    if (failure) return FileFailure{"the folder " + saveFolder_.string() + " cannot be made: " + failure.message()};
+  }
+  return files_.ReplaceAll(path, bytes);
+}
+
+}  // namespace tikirama

@@ -1,0 +1,29 @@
+# The Linux installation: where the game finds its data and keeps its saved
+# games, its command line, the installed game under a virtual display, and
+# the desktop entry and AppStream metadata as the desktop's validators see
+# them.
+add_executable(game_folders_test ${CMAKE_CURRENT_LIST_DIR}/game_folders_test.cpp)
+target_link_libraries(game_folders_test PRIVATE tikirama_locations tikirama_saves tikirama_dialogs tikirama_qt_files GTest::gtest_main)
+gtest_discover_tests(game_folders_test)
+
+add_executable(command_line_test ${CMAKE_CURRENT_LIST_DIR}/command_line_test.cpp)
+target_link_libraries(command_line_test PRIVATE tikirama_locations GTest::gtest_main)
+gtest_discover_tests(command_line_test)
+
+add_test(NAME installed_game_test
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/installed_game_test.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(installed_game_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 240)
+
+find_program(TIKIRAMA_DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(TIKIRAMA_DESKTOP_FILE_VALIDATE)
+  add_test(NAME desktop_entry_valid
+           COMMAND ${TIKIRAMA_DESKTOP_FILE_VALIDATE} ${PROJECT_BINARY_DIR}/packaging/tikirama.desktop)
+  # desktop-file-validate reports hints and warnings with status 0.
+  set_tests_properties(desktop_entry_valid PROPERTIES FAIL_REGULAR_EXPRESSION "error|warning")
+endif()
+find_program(TIKIRAMA_APPSTREAMCLI appstreamcli)
+if(TIKIRAMA_APPSTREAMCLI)
+  add_test(NAME appstream_metadata_valid
+           COMMAND ${TIKIRAMA_APPSTREAMCLI} validate --no-net --pedantic
+                   ${PROJECT_SOURCE_DIR}/packaging/com.example.tikirama.metainfo.xml)
+endif()
