@@ -22,6 +22,7 @@
 #include "FileLimits.h"
 #include "SaveFileImage.h"
 #include "SavedGames.h"
+#include "SoundImage.h"
 #include "fakes/TemporaryFolder.h"
 #include "saved_games_fakes.h"
 
@@ -217,6 +218,19 @@ TEST_F(DiskFiles, ASaveInAReadOnlyFolderNamesTheFolder) {
                 "Save Failed: The game could not be saved in \"" + folder + "/CORAL.SAV\": " + named +
                 " (Permission denied).\n");
   EXPECT_EQ(Names(), std::set<std::string>{"games"});
+}
+
+TEST_F(DiskFiles, ASoundLinkedToADeviceOrPipeIsSilenceAtOnce) {
+  GameSession session;
+  session.AppDir = dir.Path();
+  fs::create_symlink("/dev/zero", Path("TIKIR9.WAV"));
+  ASSERT_EQ(::mkfifo(Path("TIKIR6.WAV").c_str(), 0644), 0);
+  MakeSparse("TIKIR8.WAV", MaxSoundFileBytes + 1);
+  Write("TIKIRG.WAV", "RIFF");
+  EXPECT_TRUE(LoadSoundImage(session, "TIKIR9.WAV").empty());
+  EXPECT_TRUE(LoadSoundImage(session, "TIKIR6.WAV").empty());
+  EXPECT_TRUE(LoadSoundImage(session, "TIKIR8.WAV").empty());
+  EXPECT_EQ(LoadSoundImage(session, "TIKIRG.WAV"), (SoundImage{'R', 'I', 'F', 'F'}));
 }
 
 // ------------------------------------------------- the saved games on disk

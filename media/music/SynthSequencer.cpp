@@ -1,10 +1,12 @@
 #include "SynthSequencer.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <span>
+#include <variant>
 #include <vector>
 
+#include "DiskFileStore.h"
+#include "FileLimits.h"
 #include "SmfReader.h"
 #include "SoundFontLocator.h"
 
@@ -12,10 +14,10 @@ namespace tikirama {
 namespace {
 
 std::optional<SongTimeline> LoadSong(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const auto file = ReadSmf(bytes);
+  const auto read = DiskFileStore().ReadAll(path, MaxSongFileBytes);
+  const auto* bytes = std::get_if<std::string>(&read);
+  if (!bytes) return std::nullopt;
+  const auto file = ReadSmf(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
   if (!file) return std::nullopt;
   return MakeTimeline(*file);
 }
