@@ -19,12 +19,16 @@
 #include "HelpMenuCommands.h"
 #include "HelpViewer.h"
 #include "LoadSaveCommand.h"
+#include "FluidSynthesizer.h"
 #include "MusicPlayer.h"
 #include "SaveFolderStore.h"
 #include "SavedGames.h"
 #include "SessionFolders.h"
 #include "SlotsSavedGameMenus.h"
-#include "SynthSequencer.h"
+#include "QtSoundMenu.h"
+#include "QtSoundOutput.h"
+#include "QtTimers.h"
+#include "SampledSequencer.h"
 #include "QtClock.h"
 #include "QtDialogs.h"
 #include "QtMessageBoxes.h"
@@ -50,14 +54,18 @@ int main(int argc, char* argv[]) {
 
   // The music synthesizer is pulled by the sound output's thread, so it is
   // made before the sounds and outlives them.
-  SynthSequencer sequencer;
+  FluidSynthesizer synthesizer;
+  SampledSequencer sequencer(synthesizer);
+  QtTimers timers;
+  QtSoundMenu soundMenu;
 
   // The sounds are made for the window's session as the window is made,
   // before its load; they ask the window whether it is minimized.
   Slots* mainWindow = nullptr;
   std::optional<SoundSystem> sound;
   const auto makeSounds = [&](GameSession& windowSession) -> SoundEffects& {
-    sound.emplace(windowSession, *random, [&mainWindow] { return mainWindow && mainWindow->isMinimized(); });
+    sound.emplace(windowSession, *random, [&mainWindow] { return mainWindow && mainWindow->isMinimized(); },
+                  soundMenu, std::make_unique<QtSoundOutput>());
     return sound->Effects();
   };
 
@@ -68,9 +76,9 @@ int main(int argc, char* argv[]) {
   Slots window(std::move(session), graphics, {makeSounds, clock, messages, *random, files});
   mainWindow = &window;
   messages.SetOwner(&window);
-  sound->FillSoundMenu(*window.SoundMenu());
+  soundMenu.Fill(*window.SoundMenu(), sound->Menu());
 
-  MusicPlayer music(window.Session(), sequencer, messages);
+  MusicPlayer music(window.Session(), sequencer, messages, timers);
   sound->SetMusicSwitch(&music);
   sound->SetMusicSource(&sequencer);
   window.Closing = [&sound] { sound->Shutdown(); };

@@ -21,6 +21,7 @@
 #include "QtMessageBoxes.h"
 #include "RandomSource.h"
 #include "Slots.h"
+#include "QtSoundMenu.h"
 #include "SoundSystem.h"
 #include "StartUp.h"
 
@@ -82,9 +83,10 @@ int main(int argc, char* argv[]) {
   const auto random = MakeClockSeededRandom();
   // The real sounds into a silent output that takes the mix at the rate of a
   // device, so the spin's CPU time includes mixing its sounds.
+  QtSoundMenu soundMenu;
   std::optional<SoundSystem> sound;
   const auto makeSounds = [&](GameSession& s) -> SoundEffects& {
-    sound.emplace(s, *random, [] { return false; }, OutputChoice::Silent);
+    sound.emplace(s, *random, [] { return false; }, soundMenu, nullptr);
     return sound->Effects();
   };
   DiskFileStore files;

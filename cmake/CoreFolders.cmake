@@ -10,14 +10,14 @@
 set(TIKIRAMA_CORE_FOLDERS
   system
   rules
+  media
+  media/sound
+  media/music
   sim
   saves
   dialogs
 )
 # To add as each becomes free of Qt:
-#   media
-#   media/sound
-#   media/music
 #   window
 
 # Configures the core folders, in the order listed. A macro, so the folders

@@ -33,15 +33,25 @@ inline constexpr std::uint64_t MaxBannerFileBytes = 64 * KiB;
 // The manual the F1 key opens; the game's own is about 20 KB.
 inline constexpr std::uint64_t MaxManualFileBytes = 4 * MiB;
 
-// A size for the player: "5170 bytes", "64 KB", "190.7 MB".
+// A size for the player: "5170 bytes", "64 KB", "190.7 MB". Built by
+// appending, which keeps GCC 12's false overlap warning about inserting
+// into a string away.
 inline std::string SizeInWords(std::uint64_t bytes) {
-  if (bytes < KiB) return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+  std::string words;
+  if (bytes < KiB) {
+    words += std::to_string(bytes);
+    words += bytes == 1 ? " byte" : " bytes";
+    return words;
+  }
   const bool megabytes = bytes >= MiB;
-  const std::uint64_t unit = megabytes ? MiB : KiB;
-  const std::uint64_t tenths = bytes * 10 / unit;
-  std::string words = std::to_string(tenths / 10);
-  if (tenths % 10 != 0) words += "." + std::to_string(tenths % 10);
-  return words + (megabytes ? " MB" : " KB");
+  const std::uint64_t tenths = bytes * 10 / (megabytes ? MiB : KiB);
+  words += std::to_string(tenths / 10);
+  if (tenths % 10 != 0) {
+    words += '.';
+    words += std::to_string(tenths % 10);
+  }
+  words += megabytes ? " MB" : " KB";
+  return words;
 }
 
 // Why a file over its limit is not read, for FileFailure.
@@ -50,10 +60,16 @@ inline std::string TooLargeReason(std::uint64_t size, std::uint64_t limit) {
   std::string limitWords = SizeInWords(limit);
   // A file just over its limit is told in bytes, not as "64 KB, longer than 64 KB".
   if (sizeWords == limitWords) {
-    sizeWords = std::to_string(size) + " bytes";
-    limitWords = std::to_string(limit) + " bytes";
+    sizeWords = std::to_string(size);
+    sizeWords += " bytes";
+    limitWords = std::to_string(limit);
+    limitWords += " bytes";
   }
-  return "it is " + sizeWords + " long, and the game reads no such file longer than " + limitWords;
+  std::string reason = "it is ";
+  reason += sizeWords;
+  reason += " long, and the game reads no such file longer than ";
+  reason += limitWords;
+  return reason;
 }
 
 }  // namespace tikirama

@@ -3,18 +3,42 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "MusicPlayer.h"
-#include "SynthSequencer.h"
+#include "SampledSequencer.h"
 #include "fakes/RecordingMessageBoxes.h"
 
 namespace tikirama {
 namespace {
+
+// Timers that only remember whether they run; the tests tick them by hand.
+class ManualTimer : public Timer {
+ public:
+  void Start(int) override { active_ = true; }
+  void Stop() override { active_ = false; }
+  bool Active() const override { return active_; }
+
+ private:
+  bool active_ = false;
+};
+
+class ManualTimers : public TimerFactory {
+ public:
+  std::unique_ptr<Timer> MakeTimer(std::function<void()>) override { return std::make_unique<ManualTimer>(); }
+};
+
+// A synthesizer that is always there and plays nothing.
+class QuietSynthesizer : public RenderingSynthesizer {
+ public:
+  bool Open() override { return true; }
+  void Send(const MidiMessage&) override {}
+  void Render(std::span<std::int16_t> frames) override { std::ranges::fill(frames, std::int16_t{0}); }
+  void Reset() override {}
+};
 
 // A sequencer that answers as it is told and remembers what it was asked.
 class ScriptedSequencer final : public SequencerDevice {
@@ -49,32 +73,28 @@ class MusicPlayerTest : public ::testing::Test {
     player.SwitchedOff = [this] { ++switchedOffCalls; };
   }
 
-  int argc_ = 1;
-  char name_[16] = "music_test";
-  char* argv_[2] = {name_, nullptr};
-  QCoreApplication app_{argc_, argv_};  // the player's timer needs an event dispatcher
-
   GameSession session;
   ScriptedSequencer device;
   fakes::RecordingMessageBoxes messages;
-  MusicPlayer player{session, device, messages};
+  ManualTimers timers;
+  MusicPlayer player{session, device, messages, timers};
   int switchedOffCalls = 0;
 };
 
 TEST_F(MusicPlayerTest, TimerStartsDisabledAtFiveSeconds) {
-  EXPECT_FALSE(player.Timer2().isActive());
-  EXPECT_EQ(player.Timer2().interval(), 5000);
+  EXPECT_FALSE(player.Timer2Active());
+  EXPECT_EQ(player.Timer2Interval(), 5000);
   EXPECT_FALSE(player.MidiOpen());
 }
 
 TEST_F(MusicPlayerTest, SwitchingOnPlaysTheFirstSongAfterAShortDelay) {
   player.SwitchOn();
-  EXPECT_TRUE(player.Timer2().isActive());
-  EXPECT_EQ(player.Timer2().interval(), 100);
+  EXPECT_TRUE(player.Timer2Active());
+  EXPECT_EQ(player.Timer2Interval(), 100);
   EXPECT_TRUE(device.calls.empty());
 
   player.Timer2_Timer();
-  EXPECT_EQ(player.Timer2().interval(), 5000);
+  EXPECT_EQ(player.Timer2Interval(), 5000);
   EXPECT_EQ(device.calls, (std::vector<std::string>{"open /games/tikirama/TIKIR00.MID", "play", "status mode"}));
   EXPECT_TRUE(player.MidiOpen());
 
@@ -86,7 +106,7 @@ TEST_F(MusicPlayerTest, SwitchingOnPlaysTheFirstSongAfterAShortDelay) {
 TEST_F(MusicPlayerTest, SwitchingOnWithSoundOffLeavesTheTimerDisabled) {
   session.SoundOn = 0;
   player.SwitchOn();
-  EXPECT_FALSE(player.Timer2().isActive());
+  EXPECT_FALSE(player.Timer2Active());
 }
 
 TEST_F(MusicPlayerTest, EndedSongMovesOnToTheThemesNextSong) {
@@ -112,7 +132,7 @@ TEST_F(MusicPlayerTest, EndedSongMovesOnToTheThemesNextSong) {
     ASSERT_FALSE(device.calls.empty());
     EXPECT_EQ(device.calls.front(), "open /games/tikirama/" + c.next + ".MID");
     EXPECT_TRUE(player.MidiOpen());
-    EXPECT_TRUE(player.Timer2().isActive());
+    EXPECT_TRUE(player.Timer2Active());
     player.SwitchOff();
   }
 }
@@ -133,7 +153,7 @@ TEST_F(MusicPlayerTest, EveryDeviceFailureSwitchesTheMusicOffWithTheMidiError) {
               "There has been an error playing a MIDI file (tikir12.mid).  Either the MIDI file could not be found or "
               "your system is not configured to play MIDI files.  Music has been switched off.");
     EXPECT_EQ(switchedOffCalls, 1);
-    EXPECT_FALSE(player.Timer2().isActive());
+    EXPECT_FALSE(player.Timer2Active());
     EXPECT_FALSE(player.MidiOpen());
     EXPECT_EQ(device.calls.back(), "close all");
     EXPECT_EQ(session.MidiBaseName, "TIKIR12") << "a failed song is not skipped";
@@ -145,7 +165,7 @@ TEST_F(MusicPlayerTest, NoSecondErrorBoxWhileTheFirstIsShown) {
   class TimerWatchingBoxes final : public MessageBoxes {
    public:
     explicit TimerWatchingBoxes(const MusicPlayer*& player) : player_(player) {}
-    void Warn(const std::string&, const std::string&) override { timerRanDuringBox = player_->Timer2().isActive(); }
+    void Warn(const std::string&, const std::string&) override { timerRanDuringBox = player_->Timer2Active(); }
     bool timerRanDuringBox = true;
 
    private:
@@ -153,7 +173,7 @@ TEST_F(MusicPlayerTest, NoSecondErrorBoxWhileTheFirstIsShown) {
   };
   const MusicPlayer* watched = nullptr;
   TimerWatchingBoxes boxes(watched);
-  MusicPlayer failing(session, device, boxes);
+  MusicPlayer failing(session, device, boxes, timers);
   watched = &failing;
   device.failing = ScriptedSequencer::Failing::Open;
   failing.SwitchOn();
@@ -166,8 +186,9 @@ TEST_F(MusicPlayerTest, MissingSongFileShowsTheErrorWithTheRealSequencer) {
   std::filesystem::create_directories(folder);
   session.AppDir = folder.string();
   session.MidiBaseName = "TIKIR21";
-  SynthSequencer sequencer;
-  MusicPlayer real(session, sequencer, messages);
+  QuietSynthesizer synth;
+  SampledSequencer sequencer(synth);
+  MusicPlayer real(session, sequencer, messages, timers);
   real.SwitchedOff = [this] { ++switchedOffCalls; };
   real.SwitchOn();
   real.Timer2_Timer();
@@ -175,7 +196,7 @@ TEST_F(MusicPlayerTest, MissingSongFileShowsTheErrorWithTheRealSequencer) {
   EXPECT_EQ(messages.shown[0].title, "MIDI Error");
   EXPECT_NE(messages.shown[0].text.find("(tikir21.mid).  Either"), std::string::npos);
   EXPECT_EQ(switchedOffCalls, 1);
-  EXPECT_FALSE(real.Timer2().isActive());
+  EXPECT_FALSE(real.Timer2Active());
   EXPECT_FALSE(real.MidiOpen());
 }
 
@@ -194,7 +215,7 @@ TEST_F(MusicPlayerTest, SwitchingOffClosesTheSongAndStopsTheTimer) {
   player.Timer2_Timer();
   device.calls.clear();
   player.SwitchOff();
-  EXPECT_FALSE(player.Timer2().isActive());
+  EXPECT_FALSE(player.Timer2Active());
   EXPECT_FALSE(player.MidiOpen());
   EXPECT_EQ(device.calls, (std::vector<std::string>{"close all"}));
   EXPECT_EQ(switchedOffCalls, 0) << "the menu switched the music off itself";
@@ -205,7 +226,7 @@ TEST_F(MusicPlayerTest, SoundOffStopsAPlayingSong) {
   player.Timer2_Timer();
   device.calls.clear();
   player.SoundOff();
-  EXPECT_FALSE(player.Timer2().isActive());
+  EXPECT_FALSE(player.Timer2Active());
   EXPECT_FALSE(player.MidiOpen());
   EXPECT_EQ(device.calls, (std::vector<std::string>{"close all"}));
 }
@@ -217,7 +238,7 @@ TEST_F(MusicPlayerTest, SoundOffBetweenTwoSongsKeepsTheNextOneFromStarting) {
   player.Timer2_Timer();  // the song has ended; the next one would open at the next tick
   ASSERT_FALSE(player.MidiOpen());
   player.SoundOff();
-  EXPECT_FALSE(player.Timer2().isActive());
+  EXPECT_FALSE(player.Timer2Active());
 }
 
 TEST_F(MusicPlayerTest, NewGameClosesTheSongAndTheNextTickPlaysTheNewTheme) {
@@ -227,7 +248,7 @@ TEST_F(MusicPlayerTest, NewGameClosesTheSongAndTheNextTickPlaysTheNewTheme) {
   player.CloseMusic();
   EXPECT_FALSE(player.MidiOpen());
   EXPECT_EQ(device.calls, (std::vector<std::string>{"close all"}));
-  EXPECT_TRUE(player.Timer2().isActive());
+  EXPECT_TRUE(player.Timer2Active());
 
   session.MidiBaseName = "TIKIR20";  // as NewGame(2) sets it
   device.calls.clear();
@@ -247,7 +268,7 @@ TEST_F(MusicPlayerTest, ShutdownClosesEverything) {
   player.Timer2_Timer();
   device.calls.clear();
   player.Shutdown();
-  EXPECT_FALSE(player.Timer2().isActive());
+  EXPECT_FALSE(player.Timer2Active());
   EXPECT_FALSE(player.MidiOpen());
   EXPECT_EQ(device.calls, (std::vector<std::string>{"close all"}));
 }

@@ -1,6 +1,6 @@
-# Sound effects: the wave reader, the mixer, the sound channel, the play
-# operations, the Sound menu and the generated wave files. None of them needs
-# a sound device.
+# Sound effects: the wave reader, the mixer and its timing, the silent
+# output, the sound channel, the play operations, the Sound menu's model and
+# the generated wave files. Standard library only: no Qt, no sound device.
 add_executable(tikirama_sound_tests
   sound_wave_test.cpp
   sound_mixer_test.cpp
@@ -12,17 +12,26 @@ add_executable(tikirama_sound_tests
   sound_system_test.cpp
 )
 target_link_libraries(tikirama_sound_tests PRIVATE tikirama_sound GTest::gtest_main)
+# The tests' own support header names the music switch as "sound/...".
+target_include_directories(tikirama_sound_tests PRIVATE ${PROJECT_SOURCE_DIR}/media)
 add_dependencies(tikirama_sound_tests tikirama_sounds tikirama_soundsynth)
 target_compile_definitions(tikirama_sound_tests PRIVATE
   TIKIRAMA_BIN_DIR="${TIKIRAMA_BIN_DIR}"
   TIKIRAMA_SOUND_SYNTH="$<TARGET_FILE:tikirama_soundsynth>"
   TIKIRAMA_SOUND_SCORE="${PROJECT_SOURCE_DIR}/tools/sounds/sounds.score")
-gtest_discover_tests(tikirama_sound_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+gtest_discover_tests(tikirama_sound_tests)
+
+# The Qt front end of the sounds: the Sound submenu's actions and the reader
+# the Qt audio sink pulls.
+add_executable(tikirama_sound_qt_tests sound_qt_menu_test.cpp sound_qt_output_test.cpp)
+target_link_libraries(tikirama_sound_qt_tests PRIVATE tikirama_qt_sound GTest::gtest_main)
+target_include_directories(tikirama_sound_qt_tests PRIVATE ${PROJECT_SOURCE_DIR}/media)
+gtest_discover_tests(tikirama_sound_qt_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
 # The real path into a sound server: a private PulseAudio server with a null
 # sink, recorded while the game's output plays into it. A program of its own,
 # so it can be run alone; it skips when no server can be started.
 add_executable(tikirama_sound_device_test sound_device_test.cpp)
-target_link_libraries(tikirama_sound_device_test PRIVATE tikirama_sound GTest::gtest_main)
+target_link_libraries(tikirama_sound_device_test PRIVATE tikirama_qt_sound GTest::gtest_main)
 gtest_discover_tests(tikirama_sound_device_test
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" RUN_SERIAL TRUE)

@@ -62,7 +62,7 @@ class Channel : public ::testing::Test {
   }
   std::vector<std::int16_t> Pull(std::size_t frames) {
     std::vector<std::int16_t> block(frames * MixChannels);
-    mixer_.Render(block);
+    mixer_.Fill(block);
     return block;
   }
   static std::vector<std::int16_t> Filled(std::size_t frames, std::int16_t value) {
@@ -76,7 +76,8 @@ class Channel : public ::testing::Test {
   }
 
   fs::path dir_;
-  MixingDevice mixer_;
+  // Time stands still, so every request starts with the next block.
+  Mixer mixer_{[] { return microseconds(0); }};
   RecordingWait wait_;
   SoundChannel channel_{mixer_, wait_};
 };

@@ -1,20 +1,19 @@
 // The silent output that stands in for a sound device: it reads the mixer at
-// the real rate, so sounds end when they would on a device.
+// the real rate, so sounds end when they would on a device, and it sleeps
+// while the mixer rests.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <thread>
 
-#include "AudioOutput.h"
-#include "test_application.h"
+#include "Mixer.h"
+#include "SilentOutput.h"
+#include "sound_test_support.h"
 
 namespace tikirama {
 namespace {
 
 using namespace std::chrono_literals;
 
-// The audio thread runs an event loop, which needs the application object.
-// The menu tests of this program need a widget application, so it is one.
 std::shared_ptr<const SoundClip> Constant(std::int16_t value, std::chrono::milliseconds length) {
   auto clip = std::make_shared<SoundClip>();
   const auto frames = static_cast<std::size_t>(length.count() * MixRate / 1000);
@@ -23,17 +22,20 @@ std::shared_ptr<const SoundClip> Constant(std::int16_t value, std::chrono::milli
   return clip;
 }
 
-bool StillPlaying(MixingDevice& mixer) {
+// Whether the clip still sounds: one more frame is pulled by hand.
+bool StillPlaying(Mixer& mixer) {
   std::vector<std::int16_t> frame(MixChannels);
-  mixer.Render(frame);
+  mixer.Fill(frame);
   return frame[0] != 0;
 }
 
+using testing::Eventually;
+
 TEST(SilentOutput, ConsumesASoundInRealTimeNeitherFasterNorNever) {
-  testing::TestApp();
-  MixingDevice mixer;
-  AudioOutput output(mixer, OutputChoice::Silent);
-  EXPECT_EQ(output.Kind(), OutputKind::Silent);
+  Mixer mixer;
+  SilentOutput output;
+  mixer.SetOutput(&output);
+  ASSERT_TRUE(output.Open(mixer));
 
   // A ten-second sound is far from its end a moment later...
   mixer.Start(Constant(500, 10s));
@@ -47,14 +49,28 @@ TEST(SilentOutput, ConsumesASoundInRealTimeNeitherFasterNorNever) {
 }
 
 TEST(SilentOutput, ClosingStopsTheReading) {
-  testing::TestApp();
-  MixingDevice mixer;
-  AudioOutput output(mixer, OutputChoice::Silent);
+  Mixer mixer;
+  SilentOutput output;
+  mixer.SetOutput(&output);
+  ASSERT_TRUE(output.Open(mixer));
   output.Close();
-  EXPECT_EQ(output.Kind(), OutputKind::Closed);
   mixer.Start(Constant(500, 50ms));
   std::this_thread::sleep_for(200ms);
   EXPECT_TRUE(StillPlaying(mixer));
+}
+
+TEST(SilentOutput, SleepsWhileTheMixerRestsAndWakesForTheNextSound) {
+  Mixer mixer;
+  SilentOutput output;
+  mixer.SetOutput(&output);
+  ASSERT_TRUE(output.Open(mixer));
+  EXPECT_TRUE(Eventually([&] { return output.Resting(); })) << "nothing plays, so the reading stops";
+  EXPECT_TRUE(mixer.Idle());
+
+  mixer.Start(Constant(500, 100ms));
+  EXPECT_FALSE(output.Resting());
+  EXPECT_TRUE(Eventually([&] { return !StillPlaying(mixer); })) << "the woken output plays the sound through";
+  EXPECT_TRUE(Eventually([&] { return output.Resting(); })) << "and rests again after it";
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
-// The sound system as the main window wires it: the menu it fills, the music
-// player it hands on, and the order of its shutdown.
+// The sound system as the main window wires it: the output it opens, the
+// Sound menu and the music player it hands on, and the order of its shutdown.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
 #include "SoundSystem.h"
-#include "test_application.h"
+#include "sound_test_support.h"
 
 namespace tikirama {
 namespace {
@@ -34,23 +32,38 @@ class FixedRandom : public RandomSource {
   double Uniform() override { return 0.5; }
 };
 
+// A device output that only says what was asked of it.
+class ScriptedOutput : public SoundOutput {
+ public:
+  ScriptedOutput(bool hasDevice, std::vector<std::string>& calls) : hasDevice_(hasDevice), calls_(calls) {}
+  bool Open(SoundStream&) override {
+    calls_.push_back("open");
+    return hasDevice_;
+  }
+  void Resume() override { calls_.push_back("resume"); }
+  void Close() override { calls_.push_back("close"); }
+
+ private:
+  bool hasDevice_;
+  std::vector<std::string>& calls_;
+};
+
 TEST(SoundSystem, WiresTheMusicPlayerAndShutsItDownBeforeTheOutput) {
-  testing::TestApp();
   GameSession session;
   FixedRandom random;
-  SoundSystem sounds(session, random, [] { return false; }, OutputChoice::Silent);
+  testing::MemoryMarks marks;
+  SoundSystem sounds(session, random, [] { return false; }, marks, nullptr);
   const SoundSystem* system = &sounds;
   RecordingMusic music(system);
   sounds.SetMusicSwitch(&music);
-  QMenu menu;
-  sounds.FillSoundMenu(menu);
   EXPECT_EQ(sounds.Output(), OutputKind::Silent);
+  EXPECT_TRUE(marks.Checked({MenuItem::SoundSwitch, 0})) << "the menu starts with its start-up marks";
 
-  menu.findChild<QAction*>("mnuMusic")->trigger();
+  sounds.Menu().Choose({MenuItem::Music, 0});
   sounds.Effects().CloseMusic();
-  menu.findChild<QAction*>("mnuSound(1)")->trigger();
+  sounds.Menu().Choose({MenuItem::SoundSwitch, 1});
   music.SwitchedOff();
-  EXPECT_FALSE(menu.findChild<QAction*>("mnuMusic")->isChecked());
+  EXPECT_FALSE(marks.Checked({MenuItem::Music, 0}));
 
   sounds.Shutdown();
   EXPECT_EQ(sounds.Output(), OutputKind::Closed);
@@ -58,6 +71,23 @@ TEST(SoundSystem, WiresTheMusicPlayerAndShutsItDownBeforeTheOutput) {
   // Requests after the shutdown are harmless.
   session.SoundOn = 1;
   sounds.Effects().PlayCoinSound();
+}
+
+TEST(SoundSystem, PlaysOnTheDeviceWhenItOpensAndInSilenceWhenItHasNone) {
+  for (const bool hasDevice : {true, false}) {
+    GameSession session;
+    FixedRandom random;
+    testing::MemoryMarks marks;
+    std::vector<std::string> calls;
+    {
+      SoundSystem sounds(session, random, [] { return false; }, marks,
+                         std::make_unique<ScriptedOutput>(hasDevice, calls));
+      EXPECT_EQ(sounds.Output(), hasDevice ? OutputKind::Device : OutputKind::Silent);
+      sounds.Shutdown();
+    }
+    EXPECT_EQ(calls, hasDevice ? (std::vector<std::string>{"open", "close"}) : (std::vector<std::string>{"open"}))
+        << (hasDevice ? "with" : "without") << " a device";
+  }
 }
 
 }  // namespace

@@ -13,20 +13,22 @@ std::string MidiErrorText(const std::string& midiBaseName) {
          "files.  Music has been switched off.";
 }
 
-MusicPlayer::MusicPlayer(GameSession& session, SequencerDevice& device, MessageBoxes& messages, QObject* parent)
-    : QObject(parent), s_(session), device_(device), messages_(messages) {
-  timer2_.setInterval(PollInterval);
-  connect(&timer2_, &QTimer::timeout, this, &MusicPlayer::Timer2_Timer);
+MusicPlayer::MusicPlayer(GameSession& session, SequencerDevice& device, MessageBoxes& messages, TimerFactory& timers)
+    : s_(session), device_(device), messages_(messages), timer2_(timers.MakeTimer([this] { Timer2_Timer(); })) {}
+
+void MusicPlayer::StartTimer2(int intervalMs) {
+  interval_ = intervalMs;
+  timer2_->Start(intervalMs);
 }
 
 void MusicPlayer::SwitchOn() {
   midiOpen_ = false;
-  timer2_.setInterval(StartDelay);
-  if (s_.SoundOn == 1) timer2_.start();
+  interval_ = StartDelay;
+  if (s_.SoundOn == 1) StartTimer2(StartDelay);
 }
 
 void MusicPlayer::SwitchOff() {
-  timer2_.stop();
+  timer2_->Stop();
   device_.CloseAll();
   midiOpen_ = false;
 }
@@ -34,7 +36,7 @@ void MusicPlayer::SwitchOff() {
 // The timer is stopped even between two songs, when no song is open: its next
 // tick would otherwise open the next song while the sound is off.
 void MusicPlayer::SoundOff() {
-  timer2_.stop();
+  timer2_->Stop();
   if (!midiOpen_) return;
   device_.CloseAll();
   midiOpen_ = false;
@@ -48,13 +50,15 @@ void MusicPlayer::CloseMusic() {
 }
 
 void MusicPlayer::Shutdown() {
-  timer2_.stop();
+  timer2_->Stop();
   device_.CloseAll();
   midiOpen_ = false;
 }
 
+// Restarting the running timer sets the wait for its next tick.
 void MusicPlayer::Timer2_Timer() {
-  timer2_.setInterval(PollInterval);
+  if (timer2_->Active()) StartTimer2(PollInterval);
+  else interval_ = PollInterval;
   PollMusic();
 }
 
@@ -89,7 +93,7 @@ void MusicPlayer::PollMusic() {
 // The timer is stopped before the box is shown: the box waits for the player,
 // and a tick meanwhile would fail again and stack a second box on the first.
 void MusicPlayer::FailMusic() {
-  timer2_.stop();
+  timer2_->Stop();
   messages_.Warn(MidiErrorTitle, MidiErrorText(s_.MidiBaseName));
   SwitchOff();
   if (SwitchedOff) SwitchedOff();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QObject>
-#include <QTimer>
+#include <memory>
 
 #include "GameSession.h"
 #include "MessageBoxes.h"
 #include "SequencerDevice.h"
+#include "Timer.h"
 #include "sound/MusicSwitch.h"
 
 namespace tikirama {
@@ -14,15 +14,13 @@ namespace tikirama {
 // music is switched on. A timer looks at the sequencer every five seconds,
 // opens the next song when the last one has ended, and switches the music off
 // with a message when a song cannot be played.
-class MusicPlayer : public QObject, public MusicSwitch {
-  Q_OBJECT
-
+class MusicPlayer : public MusicSwitch {
  public:
   static constexpr int PollInterval = 5000;     // milliseconds between two looks at the song
   static constexpr int StartDelay = 100;        // milliseconds from switching on to the first song
   static constexpr int SongsPerTheme = 3;
 
-  MusicPlayer(GameSession& session, SequencerDevice& device, MessageBoxes& messages, QObject* parent = nullptr);
+  MusicPlayer(GameSession& session, SequencerDevice& device, MessageBoxes& messages, TimerFactory& timers);
 
   void SwitchOn() override;
   void SwitchOff() override;
@@ -37,15 +35,19 @@ class MusicPlayer : public QObject, public MusicSwitch {
   // theme's next song once it has stopped.
   void PollMusic();
 
-  const QTimer& Timer2() const { return timer2_; }
+  bool Timer2Active() const { return timer2_->Active(); }
+  // The wait before the music timer's next tick, whether it runs or not.
+  int Timer2Interval() const { return interval_; }
 
  private:
   void FailMusic();
+  void StartTimer2(int intervalMs);
 
   GameSession& s_;
   SequencerDevice& device_;
   MessageBoxes& messages_;
-  QTimer timer2_;
+  std::unique_ptr<Timer> timer2_;
+  int interval_ = PollInterval;
   bool midiOpen_ = false;
 };
 

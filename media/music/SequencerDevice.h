@@ -22,4 +22,17 @@ class SequencerDevice {
   virtual void CloseAll() = 0;
 };
 
+// Where a sequencer's song stands.
+enum class SongState { Closed, Stopped, Playing };
+
+// The answer of StatusMode for a song in `state`.
+inline std::optional<std::string> StatusModeOf(SongState state) {
+  switch (state) {
+    case SongState::Closed: return std::nullopt;
+    case SongState::Stopped: return "stopped";
+    case SongState::Playing: return "playing";
+  }
+  return std::nullopt;
+}
+
 }  // namespace tikirama

@@ -4,15 +4,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "MidiSynthesizer.h"
 #include "StandardMidiFile.h"
 
 namespace tikirama {
 
 // A channel message at its moment in the song, ready for a synthesizer.
-struct TimedMessage {
-  std::int64_t micros = 0;             // from the start of the song
-  std::array<std::uint8_t, 3> bytes{};  // status, then up to two data bytes
-  int size = 0;
+struct TimedMessage : MidiMessage {
+  std::int64_t micros = 0;  // from the start of the song
 };
 
 // All channel messages of a song merged into one list in playing order.

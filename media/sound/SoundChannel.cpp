@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "DefaultSound.h"
-#include "DiskFileStore.h"
-#include "FileLimits.h"
+#include "RegularFileRead.h"
 #include "WaveReader.h"
 
 namespace tikirama {
@@ -23,7 +22,7 @@ std::shared_ptr<const SoundClip> Decoded(WaveReadResult read) {
 }
 
 WaveReadResult ReadWaveFile(std::string_view path) {
-  const auto bytes = DiskFileStore().ReadAll(std::string(path), MaxSoundFileBytes);
+  const auto bytes = ReadRegularFile(std::string(path), MaxSoundFileBytes);
   if (const auto* failure = std::get_if<FileFailure>(&bytes)) return {std::nullopt, failure->Reason};
   const auto& file = std::get<std::string>(bytes);
   return ReadWave(std::span<const char>(file.data(), file.size()));
@@ -31,7 +30,7 @@ WaveReadResult ReadWaveFile(std::string_view path) {
 
 }  // namespace
 
-SoundChannel::SoundChannel(MixingDevice& mixer, SoundWait& wait)
+SoundChannel::SoundChannel(Mixer& mixer, SoundWait& wait)
     : mixer_(mixer), wait_(wait), defaultSound_(std::make_shared<const SoundClip>(DefaultSound())) {}
 
 std::shared_ptr<const SoundClip> SoundChannel::DecodeImage(std::string_view image) {

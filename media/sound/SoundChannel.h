@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "MixingDevice.h"
+#include "Mixer.h"
 #include "SoundPlayer.h"
 #include "SoundWait.h"
 
@@ -17,7 +17,7 @@ namespace tikirama {
 // whether a sound device is there or not.
 class SoundChannel : public SoundPlayer {
  public:
-  SoundChannel(MixingDevice& mixer, SoundWait& wait);
+  SoundChannel(Mixer& mixer, SoundWait& wait);
 
   bool PlaySound(std::string_view sound, SoundFlags flags) override;
 
@@ -31,7 +31,7 @@ class SoundChannel : public SoundPlayer {
   };
   std::shared_ptr<const SoundClip> DecodeImage(std::string_view image);
 
-  MixingDevice& mixer_;
+  Mixer& mixer_;
   SoundWait& wait_;
   std::shared_ptr<const SoundClip> defaultSound_;
   std::vector<DecodedImage> decoded_;

@@ -2,9 +2,9 @@
 
 namespace tikirama {
 
-// How a sound request is carried out. The values are those the game was
-// designed around, so a request reads as it always has: 7 is asynchronous,
-// without the default sound, from memory.
+// How a sound request is carried out. The values are the Windows sound
+// flags the game has always passed, so a request reads as it always has: 7
+// is asynchronous, without the default sound, from memory.
 enum class SoundFlags : unsigned {
   SND_SYNC = 0,       // return only when the sound has ended
   SND_ASYNC = 1,      // return at once while the sound plays

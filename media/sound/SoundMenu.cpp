@@ -1,70 +1,66 @@
 #include "SoundMenu.h"
 
-#include <QActionGroup>
-
 namespace tikirama {
 
 namespace {
 
-constexpr std::array<const char*, SoundItemCount> ItemCaptions{"Spin Sound", "Stop Sound", "Win Sounds",
-                                                                 "Lose Sounds", "Coin Sound", "Credit Sound"};
+constexpr MenuId On{MenuItem::SoundSwitch, 0};
+constexpr MenuId Off{MenuItem::SoundSwitch, 1};
+constexpr MenuId MusicItem{MenuItem::Music, 0};
 
-QAction* AddCheckItem(QMenu& menu, const QString& caption, const QString& name, bool checked) {
-  QAction* item = menu.addAction(caption);
-  item->setObjectName(name);
-  item->setCheckable(true);
-  item->setChecked(checked);
-  return item;
-}
+constexpr MenuId ItemOf(SoundItem item) { return {MenuItem::SoundGroup, static_cast<int>(item)}; }
 
 }  // namespace
 
-SoundMenu::SoundMenu(GameSession& session) : session_(session) {}
+SoundMenu::SoundMenu(GameSession& session, MenuMarks& marks) : session_(session), marks_(marks) {}
 
-void SoundMenu::Fill(QMenu& menu) {
-  auto* onOff = new QActionGroup(&menu);
-  onOff->setExclusive(true);
-  QAction* on = AddCheckItem(menu, "On", "mnuSound(0)", true);
-  QAction* off = AddCheckItem(menu, "Off", "mnuSound(1)", false);
-  onOff->addAction(on);
-  onOff->addAction(off);
-  connect(on, &QAction::triggered, this, [this] { ChooseOn(); });
-  connect(off, &QAction::triggered, this, [this] { ChooseOff(); });
-
-  menu.addSeparator();
-  for (int i = 0; i < SoundItemCount; ++i)
-    items_[static_cast<std::size_t>(i)] =
-        AddCheckItem(menu, ItemCaptions[static_cast<std::size_t>(i)], QString("mnuSounds(%1)").arg(i), true);
-
-  menu.addSeparator();
-  musicItem_ = AddCheckItem(menu, "Music", "mnuMusic", false);
-  connect(musicItem_, &QAction::triggered, this, [this](bool checked) { ChooseMusic(checked); });
+void SoundMenu::MarkStartUp() {
+  marks_.SetChecked(On, true);
+  marks_.SetChecked(Off, false);
+  for (int i = 0; i < SoundItemCount; ++i) marks_.SetChecked({MenuItem::SoundGroup, i}, true);
+  marks_.SetChecked(MusicItem, false);
 }
 
 void SoundMenu::SetMusicSwitch(MusicSwitch* music) {
   music_ = music;
   if (!music_) return;
-  music_->SwitchedOff = [this] {
-    if (musicItem_) musicItem_->setChecked(false);
-  };
+  music_->SwitchedOff = [this] { marks_.SetChecked(MusicItem, false); };
 }
 
-bool SoundMenu::IsChecked(SoundItem item) const {
-  const auto& action = items_[static_cast<std::size_t>(item)];
-  return !action || action->isChecked();
+bool SoundMenu::IsChecked(SoundItem item) const { return marks_.Checked(ItemOf(item)); }
+
+bool SoundMenu::Choose(MenuId id) {
+  if (id == On) {
+    ChooseOn();
+  } else if (id == Off) {
+    ChooseOff();
+  } else if (id.item == MenuItem::SoundGroup && id.index >= 0 && id.index < SoundItemCount) {
+    marks_.SetChecked(id, !marks_.Checked(id));
+  } else if (id == MusicItem) {
+    ChooseMusic();
+  } else {
+    return false;
+  }
+  return true;
 }
 
 void SoundMenu::ChooseOn() {
+  marks_.SetChecked(On, true);
+  marks_.SetChecked(Off, false);
   // Music that "Off" closed stays closed until "Music" is chosen again.
   session_.SoundOn = 1;
 }
 
 void SoundMenu::ChooseOff() {
+  marks_.SetChecked(Off, true);
+  marks_.SetChecked(On, false);
   session_.SoundOn = 0;
   if (music_) music_->SoundOff();
 }
 
-void SoundMenu::ChooseMusic(bool checked) {
+void SoundMenu::ChooseMusic() {
+  const bool checked = !marks_.Checked(MusicItem);
+  marks_.SetChecked(MusicItem, checked);
   if (!music_) return;
   if (checked) music_->SwitchOn();
   else music_->SwitchOff();

@@ -1,12 +1,7 @@
 #pragma once
 
-#include <QAction>
-#include <QMenu>
-#include <QObject>
-#include <QPointer>
-#include <array>
-
 #include "GameSession.h"
+#include "MenuItems.h"
 #include "MusicSwitch.h"
 #include "SoundSwitches.h"
 
@@ -14,28 +9,32 @@ namespace tikirama {
 
 // The Options > Sound submenu: "On" and "Off" (one of them checked), the six
 // sound items whose check marks are the sound switches, and "Music". The
-// window makes the submenu and hands it to Fill once; until then every sound
-// item counts as checked, as at start-up.
-class SoundMenu : public QObject, public SoundSwitches {
+// check marks are kept behind MenuMarks, where the front end's real menu
+// shows them; the menu's commands come in through Choose.
+class SoundMenu : public SoundSwitches {
  public:
-  explicit SoundMenu(GameSession& session);
+  SoundMenu(GameSession& session, MenuMarks& marks);
 
-  // Adds the items to `menu`, which owns them from then on.
-  void Fill(QMenu& menu);
+  // Puts the marks the program starts with: "On", the six sound items, and
+  // "Music" unchecked.
+  void MarkStartUp();
   // The music player that "Off" and "Music" talk to; nullptr when there is none.
   void SetMusicSwitch(MusicSwitch* music);
+
+  // Carries out the choice of an item of the Sound submenu. False, doing
+  // nothing, when `id` is not one of its items.
+  bool Choose(MenuId id);
 
   bool IsChecked(SoundItem item) const override;
 
  private:
   void ChooseOn();
   void ChooseOff();
-  void ChooseMusic(bool checked);
+  void ChooseMusic();
 
   GameSession& session_;
+  MenuMarks& marks_;
   MusicSwitch* music_ = nullptr;
-  std::array<QPointer<QAction>, SoundItemCount> items_{};
-  QPointer<QAction> musicItem_;
 };
 
 }  // namespace tikirama

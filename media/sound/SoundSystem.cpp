@@ -1,18 +1,31 @@
 #include "SoundSystem.h"
 
+#include "SilentOutput.h"
+
 namespace tikirama {
 
 SoundSystem::SoundSystem(GameSession& session, RandomSource& random, std::function<bool()> windowMinimized,
-                         OutputChoice output)
+                         MenuMarks& marks, std::unique_ptr<SoundOutput> device)
     : channel_(mixer_, wait_),
-      output_(mixer_, output),
-      menu_(session),
-      board_(session, random, channel_, menu_, std::move(windowMinimized)) {}
-
-SoundSystem::~SoundSystem() {
-  mixer_.SetMusicSource(nullptr);
-  output_.Close();
+      menu_(session, marks),
+      board_(session, random, channel_, menu_, std::move(windowMinimized)),
+      output_(std::move(device)) {
+  menu_.MarkStartUp();
+  // The mixer must know whom to wake before the output first reads it.
+  if (output_) {
+    mixer_.SetOutput(output_.get());
+    if (output_->Open(mixer_)) {
+      kind_ = OutputKind::Device;
+      return;
+    }
+  }
+  output_ = std::make_unique<SilentOutput>();
+  mixer_.SetOutput(output_.get());
+  output_->Open(mixer_);
+  kind_ = OutputKind::Silent;
 }
+
+SoundSystem::~SoundSystem() { CloseOutput(); }
 
 void SoundSystem::SetMusicSwitch(MusicSwitch* music) {
   music_ = music;
@@ -23,8 +36,15 @@ void SoundSystem::SetMusicSwitch(MusicSwitch* music) {
 void SoundSystem::Shutdown() {
   if (music_) music_->Shutdown();
   mixer_.Stop();
+  CloseOutput();
+}
+
+void SoundSystem::CloseOutput() {
   mixer_.SetMusicSource(nullptr);
-  output_.Close();
+  mixer_.SetOutput(nullptr);
+  if (output_) output_->Close();
+  output_.reset();
+  kind_ = OutputKind::Closed;
 }
 
 }  // namespace tikirama

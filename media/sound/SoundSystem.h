@@ -1,56 +1,66 @@
 #pragma once
 
-#include <QMenu>
 #include <functional>
+#include <memory>
 
-#include "AudioOutput.h"
 #include "GameSession.h"
-#include "MixingDevice.h"
+#include "MenuItems.h"
+#include "Mixer.h"
 #include "MusicSwitch.h"
 #include "RandomSource.h"
 #include "SampleSource.h"
 #include "SoundBoard.h"
 #include "SoundChannel.h"
 #include "SoundMenu.h"
+#include "SoundOutput.h"
 #include "SoundWait.h"
 
 namespace tikirama {
 
+// What the mix is actually played on.
+enum class OutputKind { Device, Silent, Closed };
+
 // Everything the game hears, made once at start-up before the main window
 // (which is when the four memory sounds are read) and kept until the program
-// ends: the mixer and its audio output, the sound channel, the Sound menu and
-// the eight play operations.
+// ends: the mixer and its output, the sound channel, the Sound menu and the
+// eight play operations.
 class SoundSystem {
  public:
   // `windowMinimized` tells whether the main window is minimized right now;
-  // it may answer false while there is no window yet.
-  SoundSystem(GameSession& session, RandomSource& random, std::function<bool()> windowMinimized,
-              OutputChoice output = OutputChoice::SystemDefault);
+  // it may answer false while there is no window yet. `marks` holds the
+  // Sound menu's check marks, which are set to their start-up state here.
+  // The mix plays on `device` when it opens; without a device, or when it
+  // has none to play on, a silent output takes the mix at the real rate.
+  SoundSystem(GameSession& session, RandomSource& random, std::function<bool()> windowMinimized, MenuMarks& marks,
+              std::unique_ptr<SoundOutput> device);
   ~SoundSystem();
   SoundSystem(const SoundSystem&) = delete;
   SoundSystem& operator=(const SoundSystem&) = delete;
 
   // The play operations for the rules and the spin animation.
   SoundEffects& Effects() { return board_; }
-  // Fills the window's Options > Sound submenu.
-  void FillSoundMenu(QMenu& menu) { menu_.Fill(menu); }
+  // The Options > Sound submenu, for the menu dispatcher.
+  SoundMenu& Menu() { return menu_; }
   // Attaches the music player to the Sound menu and to CloseMusic.
   void SetMusicSwitch(MusicSwitch* music);
-  // Adds the music synthesizer's samples to the mix (see MixingDevice).
+  // Adds the music synthesizer's samples to the mix (see Mixer).
   void SetMusicSource(SampleSource* music) { mixer_.SetMusicSource(music); }
-  OutputKind Output() const { return output_.Kind(); }
+  OutputKind Output() const { return kind_; }
 
   // The main window is closing: the music player shuts down first, then every
-  // sound stops and the audio output closes. Play requests after this are silent.
+  // sound stops and the output closes. Play requests after this are silent.
   void Shutdown();
 
  private:
-  MixingDevice mixer_;
+  void CloseOutput();
+
+  Mixer mixer_;
   SleepingWait wait_;
   SoundChannel channel_;
-  AudioOutput output_;
   SoundMenu menu_;
   SoundBoard board_;
+  std::unique_ptr<SoundOutput> output_;
+  OutputKind kind_ = OutputKind::Closed;
   MusicSwitch* music_ = nullptr;
 };
 

@@ -1,6 +1,9 @@
 #include "FluidSynthesizer.h"
 
 #include <fluidsynth.h>
+#ifdef TIKIRAMA_WITH_OPENMP
+#include <omp.h>
+#endif
 
 #include "sound/SampleSource.h"
 
@@ -19,24 +22,39 @@ struct FluidSynthesizer::Engine {
   std::unique_ptr<fluid_synth_t, SynthDeleter> synth;
 };
 
-std::optional<FluidSynthesizer> FluidSynthesizer::Create(const std::filesystem::path& soundFont) {
-  auto engine = std::make_unique<Engine>();
-  engine->settings.reset(new_fluid_settings());
-  if (!engine->settings) return std::nullopt;
-  fluid_settings_setnum(engine->settings.get(), "synth.sample-rate", MixRate);
-  fluid_settings_setnum(engine->settings.get(), "synth.gain", MusicGain);
-  engine->synth.reset(new_fluid_synth(engine->settings.get()));
-  if (!engine->synth) return std::nullopt;
-  if (fluid_synth_sfload(engine->synth.get(), soundFont.c_str(), 1) == FLUID_FAILED) return std::nullopt;
-  return FluidSynthesizer(std::move(engine));
-}
+FluidSynthesizer::FluidSynthesizer(std::filesystem::path soundFontDir) : soundFontDir_(std::move(soundFontDir)) {}
 
-FluidSynthesizer::FluidSynthesizer(std::unique_ptr<Engine> engine) : engine_(std::move(engine)) {}
-FluidSynthesizer::FluidSynthesizer(FluidSynthesizer&&) noexcept = default;
-FluidSynthesizer& FluidSynthesizer::operator=(FluidSynthesizer&&) noexcept = default;
 FluidSynthesizer::~FluidSynthesizer() = default;
 
-void FluidSynthesizer::Send(const TimedMessage& message) {
+bool FluidSynthesizer::Open() {
+  if (engine_) return true;
+  const auto soundFont = FindSoundFont(soundFontDir_);
+  if (!soundFont) return false;
+  auto engine = std::make_unique<Engine>();
+  engine->settings.reset(new_fluid_settings());
+  if (!engine->settings) return false;
+  fluid_settings_t* settings = engine->settings.get();
+  fluid_settings_setnum(settings, "synth.sample-rate", MixRate);
+  fluid_settings_setnum(settings, "synth.gain", MusicGain);
+  // One core: the voices are rendered on the audio thread alone, with no
+  // helper threads waking for every block.
+  fluid_settings_setint(settings, "synth.cpu-cores", 1);
+  // The sequencer already serializes every call under its own lock.
+  fluid_settings_setint(settings, "synth.threadsafe-api", 0);
+  engine->synth.reset(new_fluid_synth(settings));
+  if (!engine->synth) return false;
+#ifdef TIKIRAMA_WITH_OPENMP
+  // The samples are loaded on this thread alone: a small SoundFont loads in
+  // a moment, and no pool of idle workers stays behind.
+  omp_set_num_threads(1);
+#endif
+  if (fluid_synth_sfload(engine->synth.get(), soundFont->c_str(), 1) == FLUID_FAILED) return false;
+  engine_ = std::move(engine);
+  return true;
+}
+
+void FluidSynthesizer::Send(const MidiMessage& message) {
+  if (!engine_) return;
   fluid_synth_t* synth = engine_->synth.get();
   const int channel = message.bytes[0] & 0x0F;
   const int data1 = message.bytes[1];
@@ -53,13 +71,18 @@ void FluidSynthesizer::Send(const TimedMessage& message) {
   }
 }
 
-void FluidSynthesizer::Write(std::span<std::int16_t> frames) {
+void FluidSynthesizer::Render(std::span<std::int16_t> frames) {
   const int count = static_cast<int>(frames.size() / MixChannels);
   if (count == 0) return;
+  if (!engine_) {
+    std::fill(frames.begin(), frames.end(), std::int16_t{0});
+    return;
+  }
   fluid_synth_write_s16(engine_->synth.get(), count, frames.data(), 0, MixChannels, frames.data(), 1, MixChannels);
 }
 
 void FluidSynthesizer::Reset() {
+  if (!engine_) return;
   fluid_synth_all_sounds_off(engine_->synth.get(), -1);
   fluid_synth_system_reset(engine_->synth.get());
 }

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The whole game's costs on a private sound server and a virtual display:
+# the CPU the idle game uses with the banner off (and the server's, for our
+# stream), the CPU and memory the music adds, the sound latency (from
+# tikirama-sound-latency-bench), and how long the process stays after
+# File > Quit, with and without music.
+#
+# Usage: tikirama-sound-idle-quit-bench [SECONDS]   (from the program's folder)
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+seconds=${1:-20}
+work=$(mktemp -d)
+pulse_pid=""
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  [[ -n $pulse_pid ]] && kill "$pulse_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+HOME=$work XDG_RUNTIME_DIR=$work pulseaudio --daemonize=no -n --exit-idle-time=-1 --disallow-exit \
+  --use-pid-file=no --system=false "--load=module-native-protocol-unix auth-anonymous=1 socket=$work/native" \
+  --load="module-null-sink sink_name=nullsink" --load=module-always-sink >"$work/pulse.log" 2>&1 &
+pulse_pid=$!
+export PULSE_SERVER=unix:$work/native
+for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+
+display=""
+for n in $(seq 161 230); do
+  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=":$n"; break; fi
+done
+export DISPLAY=$display
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+ticks=$(getconf CLK_TCK)
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Percent of one core that process $1 used over $2 seconds.
+cpu_percent() {
+  local before after
+  before=$(cpu_ticks "$1")
+  sleep "$2"
+  after=$(cpu_ticks "$1")
+  awk -v d=$((after - before)) -v t="$ticks" -v s="$2" 'BEGIN {printf "%.2f", 100 * d / t / s}'
+}
+rss_kb() { awk '/VmRSS/ {print $2}' "/proc/$1/status"; }
+
+start_game() {
+  QT_QPA_PLATFORM=xcb "$here/tikirama" >"$work/game.log" 2>&1 &
+  game_pid=$!
+  local window
+  window=$(timeout 20 xdotool search --sync --name "Tropical Tikirama" | head -n 1)
+  sleep 3
+  # Without a window manager nothing gives the window the keyboard.
+  xdotool windowfocus "$window"
+  sleep 0.3
+}
+# Options > Banner > Off: Alt+O opens Options on "Bet Amount".
+banner_off() { xdotool key alt+o; sleep 0.3; xdotool key Down Down Right Down Return; sleep 0.3; }
+# Options > Sound > Music: Up wraps to the last item of the submenu.
+music_toggle() { xdotool key alt+o; sleep 0.3; xdotool key Down Down Down Down Right Up Return; sleep 0.3; }
+quit_ms() {
+  xdotool key alt+f
+  sleep 0.5
+  local start
+  start=$(date +%s%N)
+  xdotool key Up Return
+  while kill -0 "$game_pid" 2>/dev/null && [[ $(awk '{print $3}' "/proc/$game_pid/stat" 2>/dev/null) != Z ]]; do
+    sleep 0.01
+  done
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=""
+  echo $((($(date +%s%N) - start) / 1000000))
+}
+
+echo "sound server alone, over ${seconds} s: $(cpu_percent "$pulse_pid" "$seconds") % of a core"
+
+start_game
+banner_off
+sleep 2
+echo "idle, banner off, music off, over ${seconds} s:"
+server_before=$(cpu_ticks "$pulse_pid")
+echo "  game CPU: $(cpu_percent "$game_pid" "$seconds") % of a core"
+server_after=$(cpu_ticks "$pulse_pid")
+awk -v d=$((server_after - server_before)) -v t="$ticks" -v s="$seconds" \
+  'BEGIN {printf "  sound server CPU: %.2f %% of a core\n", 100 * d / t / s}'
+echo "  stream corked: $(pactl list sink-inputs | grep -c 'Corked: yes') of $(pactl list sink-inputs | grep -c 'Sink Input')"
+echo "  game threads: $(ls /proc/$game_pid/task | wc -l), memory $(rss_kb "$game_pid") kB"
+echo "quit without music: $(quit_ms) ms"
+
+start_game
+banner_off
+rss_before=$(rss_kb "$game_pid")
+threads_before=$(ls "/proc/$game_pid/task" | wc -l)
+music_toggle
+sleep 3
+echo "music on, banner off, over ${seconds} s:"
+echo "  game CPU: $(cpu_percent "$game_pid" "$seconds") % of a core"
+echo "  memory: $(($(rss_kb "$game_pid") - rss_before)) kB more than without music"
+echo "  threads: $(ls "/proc/$game_pid/task" | wc -l) (without music $threads_before)"
+echo "quit with music: $(quit_ms) ms"
+
+echo "sound latency:"
+"$here/tikirama-sound-latency-bench"

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "MidiSynthesizer.h"
+#include "SequencerDevice.h"
+#include "SongCursor.h"
+
+namespace tikirama {
+
+// The game's MIDI sequencer for a synthesizer that plays messages as they
+// come, such as the system's MIDI output. A thread of its own sleeps until
+// the next message of the song is due and sends it then; while no song
+// plays the thread sleeps until one does. Closing a song sends the
+// synthesizer's reset, which releases the notes that still sound.
+class ClockedSequencer : public SequencerDevice {
+ public:
+  // `synth` outlives the sequencer.
+  explicit ClockedSequencer(MidiSynthesizer& synth);
+  ~ClockedSequencer() override;
+  ClockedSequencer(const ClockedSequencer&) = delete;
+  ClockedSequencer& operator=(const ClockedSequencer&) = delete;
+
+  bool Open(const std::string& path) override;
+  bool Play() override;
+  std::optional<std::string> StatusMode() override;
+  void CloseAll() override;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void PlaySongs();
+
+  MidiSynthesizer& synth_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool synthOpen_ = false;  // only the thread that opens songs touches it
+  bool quitting_ = false;
+  SongState state_ = SongState::Closed;
+  SongCursor song_;
+  Clock::time_point started_;
+  std::thread player_;  // last, so that it starts after everything it reads
+};
+
+}  // namespace tikirama

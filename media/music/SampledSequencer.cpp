@@ -1,0 +1,107 @@
+#include "SampledSequencer.h"
+
+#include <algorithm>
+
+namespace tikirama {
+namespace {
+
+std::int64_t FrameAt(std::int64_t micros) { return micros * MixRate / 1'000'000; }
+
+}  // namespace
+
+SampledSequencer::SampledSequencer(RenderingSynthesizer& synth) : synth_(synth) {}
+
+bool SampledSequencer::Open(const std::string& path) {
+  auto song = LoadSong(path);
+  if (!song) return false;
+  // Loading the SoundFont takes a while the first time; the mixer keeps
+  // pulling meanwhile, so it is done before the lock is taken. Until it is open the
+  // synthesizer is never rendered.
+  if (!synthOpen_) synthOpen_ = synth_.Open();
+  if (!synthOpen_) return false;
+  std::lock_guard lock(mutex_);
+  // A fade still under way resets the synthesizer when it ends.
+  if (fadeLeft_ == 0) synth_.Reset();
+  song_ = SongCursor(std::move(*song));
+  frame_ = 0;
+  state_ = SongState::Stopped;
+  return true;
+}
+
+bool SampledSequencer::Play() {
+  {
+    std::lock_guard lock(mutex_);
+    if (state_ == SongState::Closed) return false;
+    state_ = SongState::Playing;
+  }
+  if (Woken) Woken();
+  return true;
+}
+
+std::optional<std::string> SampledSequencer::StatusMode() {
+  std::lock_guard lock(mutex_);
+  return StatusModeOf(state_);
+}
+
+void SampledSequencer::CloseAll() {
+  std::lock_guard lock(mutex_);
+  if (state_ != SongState::Closed && synthOpen_) fadeLeft_ = FadeFrames;
+  song_ = {};
+  frame_ = 0;
+  state_ = SongState::Closed;
+}
+
+bool SampledSequencer::Render(std::span<std::int16_t> frames) {
+  std::lock_guard lock(mutex_);
+  if (frames.size() % MixChannels != 0) {
+    frames.back() = 0;  // half a frame cannot be rendered
+    frames = frames.first(frames.size() - frames.size() % MixChannels);
+  }
+  if (fadeLeft_ > 0) {
+    const auto count = std::min(fadeLeft_, static_cast<std::int64_t>(frames.size() / MixChannels));
+    Fade(frames.first(static_cast<std::size_t>(count) * MixChannels));
+    frames = frames.subspan(static_cast<std::size_t>(count) * MixChannels);
+  }
+  if (state_ == SongState::Closed) {
+    std::ranges::fill(frames, std::int16_t{0});
+    return fadeLeft_ > 0;
+  }
+  Advance(frames);
+  return true;
+}
+
+// Plays on what sounded when the song was closed, ever softer, and resets
+// the synthesizer once it is silent.
+void SampledSequencer::Fade(std::span<std::int16_t> frames) {
+  synth_.Render(frames);
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const auto gain = static_cast<double>(fadeLeft_ - static_cast<std::int64_t>(i / MixChannels)) / FadeFrames;
+    frames[i] = static_cast<std::int16_t>(frames[i] * gain);
+  }
+  fadeLeft_ -= static_cast<std::int64_t>(frames.size() / MixChannels);
+  if (fadeLeft_ == 0) synth_.Reset();
+}
+
+// Renders the block in pieces that end where the next message is due, so
+// every note starts at its own sample position rather than at a block edge.
+void SampledSequencer::Advance(std::span<std::int16_t> frames) {
+  while (!frames.empty()) {
+    auto count = static_cast<std::int64_t>(frames.size() / MixChannels);
+    if (state_ == SongState::Playing) {
+      while (song_.MessagesLeft() && FrameAt(song_.NextDue()) <= frame_) song_.SendNext(synth_);
+      const std::int64_t until = FrameAt(song_.NextDue());
+      if (until <= frame_) {
+        // The song has ended; what still sounds is left to die away.
+        state_ = SongState::Stopped;
+      } else {
+        count = std::min(count, until - frame_);
+        frame_ += count;
+      }
+    }
+    const auto piece = frames.first(static_cast<std::size_t>(count) * MixChannels);
+    synth_.Render(piece);
+    frames = frames.subspan(piece.size());
+  }
+}
+
+}  // namespace tikirama

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+
+#include "ClockedSequencer.h"
+#include "GdiTextRenderer.h"
+#include "Graphics.h"
+#include "Machine.h"
+#include "MachineHost.h"
+#include "MainWindow.h"
+#include "MenuBar.h"
+#include "MessageLoopClock.h"
+#include "MidiOutPort.h"
+#include "MusicPlayer.h"
+#include "RandomSource.h"
+#include "SavedGames.h"
+#include "SoundSystem.h"
+#include "WarningBoxes.h"
+#include "WindowTimers.h"
+#include "WindowsDialogs.h"
+#include "WindowsFileStore.h"
+
+namespace tikirama::win32 {
+
+// The Windows side of the game: it makes the window with its menus, the
+// clock, the timers, the files, the sound output, the MIDI device and the
+// dialogs, hands them to the machine, and passes the window's events on.
+// It decides nothing about the game.
+class MachineFrontEnd : public WindowEvents, public MachineHost {
+ public:
+  explicit MachineFrontEnd(HINSTANCE instance);
+  ~MachineFrontEnd() override;
+
+  // Shows the window and runs the message loop until the program ends; the
+  // program's exit code.
+  int Run(int showCommand);
+
+  // WindowEvents.
+  void Pressed(Point machine) override;
+  void Released(Point machine) override;
+  bool KeyDown(int virtualKey) override;
+  void Command(int commandId) override;
+  void MenuOpening(HMENU menu) override;
+  void CloseRequested() override;
+
+  // MachineHost.
+  void Present(Rect area) override;
+  void SetCaption(const std::string& caption) override;
+  void ShowBonusCaption(const std::string& text) override;
+  void HideBonusCaption() override;
+  bool Minimized() const override;
+  void StopWaiting() override;
+  void EndProgram() override;
+  void CheckChanged(MenuId id, bool checked) override;
+  void EnabledChanged(MenuId id, bool enabled) override;
+
+ private:
+  // Runs one input of the player through the machine with the fine timer
+  // resolution, which the animation's steps need and an idle machine does not.
+  template <typename Input>
+  void Play(Input input);
+
+  HINSTANCE instance_;
+  MessageLoopClock clock_;
+  WarningBoxes warnings_;
+  WindowsFileStore files_;
+  WindowsDialogs dialogs_;
+  GdiTextRenderer text_;
+  WindowTimers timers_;
+  std::unique_ptr<RandomSource> random_;
+  Graphics graphics_;
+  MidiOutPort midi_;
+  ClockedSequencer sequencer_;
+  MenuBar menus_;
+  std::optional<SoundSystem> sound_;
+  std::unique_ptr<Machine> machine_;
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<SavedGames> savedGames_;
+  std::unique_ptr<MusicPlayer> music_;
+  std::optional<std::optional<ClickArea>> pressed_;  // the area a press began in
+  bool ended_ = false;
+};
+
+}  // namespace tikirama::win32

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <mutex>
+
+#include "MidiSynthesizer.h"
+
+namespace tikirama::win32 {
+
+// The system's MIDI synthesizer (the MIDI mapper), played message by message
+// by the game's clocked sequencer from its own thread. Without a MIDI device
+// it does not open, and the music player reports that it cannot play.
+class MidiOutPort : public MidiSynthesizer {
+ public:
+  MidiOutPort() = default;
+  ~MidiOutPort() override;
+  MidiOutPort(const MidiOutPort&) = delete;
+  MidiOutPort& operator=(const MidiOutPort&) = delete;
+
+  bool Open() override;
+  void Send(const MidiMessage& message) override;
+  void Reset() override;
+
+ private:
+  std::mutex lock_;  // the sequencer's thread and the closing program
+  // The device's handle (an HMIDIOUT), kept untyped so that this header does
+  // not bring in the multimedia header, whose SND_ macros clash with the
+  // game's sound flags.
+  void* device_ = nullptr;
+};
+
+}  // namespace tikirama::win32

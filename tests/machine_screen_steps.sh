@@ -1,0 +1,75 @@
+# The screen steps of the end-to-end plays, sourced by each play script:
+# `work` is its scratch folder, and once the window is up `cx`, `cy` are the
+# client area's top-left corner on the root window.
+
+# start_display FIRST LAST: a virtual X display on a number from FIRST to
+# LAST that nobody uses; sets DISPLAY and xvfb_pid.
+start_display() {
+  local display=""
+  for n in $(seq "$1" "$2"); do
+    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=":$n"; break; fi
+  done
+  [[ -n $display ]] || { echo "no free X display number"; exit 1; }
+  export DISPLAY=$display
+  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+}
+
+# find_machine_window SECONDS: waits that long at most for the game's window
+# and sets window, its geometry (X, Y, WIDTH, HEIGHT) and cx, cy.
+find_machine_window() {
+  window=$(timeout "$1" xdotool search --sync --name "^Tropical Tikirama 95$" | head -n 1)
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  # Without a window manager the window has no frame: the client area is the
+  # bottom 524 rows, below the menu bar.
+  cx=$X
+  cy=$((Y + HEIGHT - 524))
+  echo "window at $X,$Y ${WIDTH}x$HEIGHT, client area from $cx,$cy"
+}
+
+shot() { import -window root "$work/$1.png"; }
+# crop NAME X Y W H (client-area pixels) -> NAME-crop.png
+crop() { convert "$work/$1.png" -crop "${4}x${5}+$((cx + $2))+$((cy + $3))" +repage "$work/$1-$6.png"; }
+differing() { compare -metric AE "$work/$1" "$work/$2" null: 2>&1 || true; }
+regions() {  # the credits display, the three reel windows and the banner
+  crop "$1" 89 52 116 21 credits
+  crop "$1" 55 83 254 132 reels
+  crop "$1" 42 222 280 20 banner
+}
+
+# Waits until the machine is ready again: two shots half a second apart with
+# the same credits and reels and a banner that has moved. Still reels alone
+# are no proof, since a bonus announcement holds the machine busy for a
+# second and a jackpot show for almost three; the banner scrolls only while
+# no play runs.
+settle() {
+  local previous=""
+  for _ in $(seq 60); do
+    sleep 0.5
+    shot now
+    regions now
+    if [[ -n $previous && $(differing now-credits.png prev-credits.png) == 0 &&
+          $(differing now-reels.png prev-reels.png) == 0 &&
+          $(differing now-banner.png prev-banner.png) != 0 ]]; then
+      return 0
+    fi
+    for part in credits reels banner; do cp "$work/now-$part.png" "$work/prev-$part.png"; done
+    previous=yes
+  done
+  echo "the machine did not come to rest"
+  return 1
+}
+
+# check_play NAME: the credits and the reels differ from the shot before.
+check_play() {
+  cp "$work/now-credits.png" "$work/$1-credits.png"
+  cp "$work/now-reels.png" "$work/$1-reels.png"
+  local credits reels
+  credits=$(differing "$2-credits.png" "$1-credits.png")
+  reels=$(differing "$2-reels.png" "$1-reels.png")
+  echo "$1: $credits credit pixels and $reels reel pixels changed"
+  [[ $credits -gt 0 ]] || { echo "$1: the credits display did not change"; return 1; }
+  [[ $reels -gt 0 ]] || { echo "$1: the reels did not move"; return 1; }
+}
+
