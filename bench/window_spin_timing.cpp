@@ -1,4 +1,4 @@
-// Plays spins on the main window with the real Qt clock and prints, for each
+// Plays spins on the machine's Qt window with the real Qt clock and prints, for each
 // spin speed, how late the reel frames reach the screen against their due
 // time (median and 99th percentile) and the CPU time a spin costs; then the
 // time of a full repaint of the machine.
@@ -15,13 +15,15 @@
 #include <sys/resource.h>
 #include <vector>
 
+#include "BuiltInArt.h"
 #include "DiskFileStore.h"
 #include "Graphics.h"
+#include "MainWindow.h"
 #include "QtClock.h"
 #include "QtMessageBoxes.h"
+#include "QtTextRenderer.h"
+#include "QtTimer.h"
 #include "RandomSource.h"
-#include "Slots.h"
-#include "QtSoundMenu.h"
 #include "SoundSystem.h"
 #include "StartUp.h"
 
@@ -79,34 +81,36 @@ int main(int argc, char* argv[]) {
   QtClock qtClock;
   FrameTimingClock clock(qtClock);
   QtMessageBoxes messages;
-  Graphics graphics;
+  Graphics graphics(art::BuiltInArt());
+  const QtTextRenderer text;
+  QtTimerFactory timers;
+  DiskFileStore files;
   const auto random = MakeClockSeededRandom();
   // The real sounds into a silent output that takes the mix at the rate of a
   // device, so the spin's CPU time includes mixing its sounds.
-  QtSoundMenu soundMenu;
   std::optional<SoundSystem> sound;
-  const auto makeSounds = [&](GameSession& s) -> SoundEffects& {
-    sound.emplace(s, *random, [] { return false; }, soundMenu, nullptr);
+  const auto makeSounds = [&](GameSession& s, MenuMarks& marks) -> SoundEffects& {
+    sound.emplace(s, *random, [] { return false; }, marks, nullptr);
     return sound->Effects();
   };
-  DiskFileStore files;
-  Slots window(StartUpSession(ProgramFolder(QCoreApplication::applicationDirPath().toStdString())), graphics,
-               {makeSounds, clock, messages, *random, files});
+  MainWindow window(StartUpSession(ProgramFolder(QCoreApplication::applicationDirPath().toStdString())), graphics,
+                    {makeSounds, clock, messages, *random, text, timers, files});
+  Machine& machine = window.TheMachine();
   window.show();
   QCoreApplication::processEvents();
 
   const char* speeds[] = {"Very Fast", "Fast", "Medium", "Slow"};
   std::printf("%-10s %7s %9s %9s %12s %9s\n", "speed", "frames", "median", "p99", "CPU/spin", "CPU load");
   for (int speed = 0; speed < 4; ++speed) {
-    window.mnuSpeed_Click(speed);
+    machine.SelectSpinSpeed(speed);
     clock.lateMs.clear();
     double cpu = 0;
     double wall = 0;
     for (int k = 0; k < spins; ++k) {
-      window.Rules().ComputeSpin();
+      machine.Rules().ComputeSpin();
       const double cpu0 = CpuSeconds();
       const auto wall0 = Steady::now();
-      window.AnimateSpin();
+      machine.AnimateSpin();
       cpu += CpuSeconds() - cpu0;
       wall += std::chrono::duration<double>(Steady::now() - wall0).count();
     }
@@ -118,7 +122,7 @@ int main(int argc, char* argv[]) {
   std::vector<double> repaintMs;
   for (int k = 0; k < 200; ++k) {
     const auto t0 = Steady::now();
-    window.RepaintMachine();
+    machine.RepaintMachine();
     repaintMs.push_back(std::chrono::duration<double, std::milli>(Steady::now() - t0).count());
   }
   std::printf("RepaintMachine (drawn and on the screen): median %.3f ms, p99 %.3f ms\n", Percentile(repaintMs, 0.5),

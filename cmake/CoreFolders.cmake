@@ -16,9 +16,8 @@ set(TIKIRAMA_CORE_FOLDERS
   sim
   saves
   dialogs
+  window
 )
-# To add as each becomes free of Qt:
-#   window
 
 # Configures the core folders, in the order listed. A macro, so the folders
 # see and set the top-level variables as if added from there.

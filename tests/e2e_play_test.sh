@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # One play of the real program as a player makes it, on a virtual X display:
-# three coins by mouse (the third one spins), three more with the B key, a
-# replay with Enter, then File > Quit from the keyboard. After every spin the
-# credits display must have changed and the reels must have come to rest on
-# a new picture.
+# three coins by mouse (the third one spins), three more with the B key and
+# the right Windows logo key, a replay with Enter, then File > Quit from the
+# keyboard. After every spin the credits display must have changed and the
+# reels must have come to rest on a new picture.
 #
 # Usage: e2e_play_test.sh PROGRAM PROGRAM_FOLDER
 # Exit status 77 (skipped) when Xvfb is not installed.
@@ -63,10 +63,10 @@ done
 settle
 check_play mouse start
 
-# Three coins with the B key and a replay with Enter, the pointer resting on
-# the machine so that the keys reach it.
+# Three coins with the B key and the right logo key (Super_R), and a replay
+# with Enter, the pointer resting on the machine so that the keys reach it.
 xdotool mousemove $((cx + 480)) $((cy + 450))
-for _ in 1 2 3; do xdotool key b; sleep 0.3; done
+for key in b Super_R b; do xdotool key "$key"; sleep 0.3; done
 settle
 check_play keys mouse
 xdotool key Return

@@ -1,23 +1,24 @@
-// The main window as the player sees it: its frame and caption, the screen
-// picture it shows, the pay line, the beacon, the bonus caption and the
-// digit colours.
+// The machine's Qt window: its frame and caption, the picture it shows, the
+// bonus caption over it, and how its close box and File > Quit end the
+// program, also in the middle of a play.
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "QtPictures.h"
-#include "window_test_support.h"
+#include "qt_window_rig.h"
 
 namespace tikirama {
 namespace {
 
 using windowtest::WindowRig;
 
-QRgb ScreenPixel(WindowRig& rig, int x, int y) { return rig.window->Screen().Picture().Pixels().At(x, y); }
-
-TEST(MainWindow, IsAFixedMachineOfDesignSizeWithCaptionAndIcon) {
+TEST(MainWindow, IsAFixedMachineOfTheMachinesSizeWithCaptionAndIcon) {
   WindowRig rig;
-  Slots& w = *rig.window;
+  MainWindow& w = *rig.window;
   EXPECT_EQ(w.Screen().size(), QSize(558, 524));
   EXPECT_EQ(w.centralWidget(), &w.Screen());
   EXPECT_EQ(w.minimumSize(), w.maximumSize());
@@ -36,38 +37,21 @@ TEST(MainWindow, IsCentredOnTheScreen) {
   EXPECT_EQ(frame.y(), screen.y() + (screen.height() - frame.height()) / 2);
 }
 
-TEST(MainWindow, PaintingShowsExactlyTheScreenPicture) {
+TEST(MainWindow, PaintingShowsExactlyTheMachinesPicture) {
   WindowRig rig;
   const QImage shown = rig.window->Screen().grab().toImage().convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(shown, ImageOf(rig.window->Screen().Picture().Pixels()));
+  EXPECT_EQ(shown, ImageOf(rig.machine().Screen().Pixels()));
 }
 
-TEST(MainWindow, PayLineRunsRedThroughTheReelWindows) {
+TEST(MainWindow, CaptionFollowsTheGame) {
   WindowRig rig;
-  rig.window->RepaintMachine();
-  const QRgb red = qRgb(255, 0, 0);
-  for (int x = 37; x <= 330; ++x) ASSERT_EQ(ScreenPixel(rig, x, 149), red) << x;
-  EXPECT_NE(ScreenPixel(rig, 36, 149), red);
-  EXPECT_NE(ScreenPixel(rig, 331, 149), red);
-  EXPECT_NE(ScreenPixel(rig, 200, 148), red);
-  EXPECT_NE(ScreenPixel(rig, 200, 150), red);
-}
-
-TEST(MainWindow, BeaconShowsItsPictureAtOnceAndKeepsItThroughRepaints) {
-  WindowRig rig;
-  rig.graphics.Image2[0].Pixels().Fill(Colour{90, 0, 0});
-  rig.graphics.Image2[2].Pixels().Fill(Colour{255, 200, 0});
-  rig.window->ShowBeacon(0);
-  EXPECT_EQ(ScreenPixel(rig, 24, 4), qRgb(90, 0, 0));
-  EXPECT_EQ(ScreenPixel(rig, 55, 44), qRgb(90, 0, 0));
-  rig.window->ShowBeacon(2);
-  rig.window->RepaintMachine();
-  EXPECT_EQ(ScreenPixel(rig, 40, 20), qRgb(255, 200, 0));
+  rig.machine().Choose({MenuItem::NewGame, 1});
+  EXPECT_EQ(rig.window->windowTitle(), QStringLiteral("Coral Reef 95"));
 }
 
 TEST(MainWindow, BonusCaptionIsHiddenUntilABonusRuns) {
   WindowRig rig;
-  QLabel& caption = *rig.window->Label2;
+  QLabel& caption = rig.window->BonusCaption();
   EXPECT_FALSE(caption.isVisibleTo(rig.window.get()));
   EXPECT_EQ(caption.geometry(), QRect(450, 136, 97, 89));
   EXPECT_EQ(caption.palette().color(QPalette::WindowText), QColor(255, 255, 0));
@@ -75,53 +59,55 @@ TEST(MainWindow, BonusCaptionIsHiddenUntilABonusRuns) {
   EXPECT_EQ(caption.text(), QStringLiteral("Spin 'til You Win!"));
   EXPECT_TRUE(caption.font().bold());
   EXPECT_EQ(caption.font().pixelSize(), 18);  // 13.5 points at 96 dots per inch
-  rig.window->ShowBonusCaption("Three Free Spins!");
+  rig.machine().ShowBonusCaption("Three Free Spins!");
   EXPECT_TRUE(caption.isVisibleTo(rig.window.get()));
   EXPECT_EQ(caption.text(), QStringLiteral("Three Free Spins!"));
-  rig.window->HideBonusCaption();
+  rig.machine().HideBonusCaption();
   EXPECT_FALSE(caption.isVisibleTo(rig.window.get()));
 }
 
-TEST(MainWindow, DigitColorTakesItsGlyphsCaptionColourAndCheckMark) {
-  struct Case {
-    int index;
-    int labelColor;
+// Quit and the close box end the machine the same way: the music and sounds
+// are shut down first and no question is asked.
+TEST(MainWindow, QuitAndTheCloseBoxShutTheSoundAndAskNothing) {
+  const std::function<void(WindowRig&)> ways[] = {
+      [](WindowRig& rig) { rig.window->Menus().Action({MenuItem::Quit, 0})->trigger(); },
+      [](WindowRig& rig) { rig.window->close(); },
   };
-  const Case cases[] = {{0, 12}, {1, 14}, {2, 12}, {3, 15}, {4, 10}, {5, 14}, {6, 12}};
-  for (const Case& c : cases) {
+  for (const auto& closeWindow : ways) {
     WindowRig rig;
-    // Each colour's glyph picture is told apart by one marked pixel.
-    for (int k = 0; k < 7; ++k) rig.graphics.Image1[static_cast<std::size_t>(k)].Pixels().Row(0)[0] = qRgb(k, 1, 2);
-    rig.window->Menus().mnuDigits[static_cast<std::size_t>(c.index)]->trigger();
-    EXPECT_EQ(rig.graphics.Digits.Pixels().At(0, 0), qRgb(c.index, 1, 2)) << c.index;
-    EXPECT_EQ(rig.window->Session().LabelColor, c.labelColor) << c.index;
-    for (int k = 0; k < 7; ++k) {
-      EXPECT_EQ(rig.window->Menus().mnuDigits[static_cast<std::size_t>(k)]->isChecked(), k == c.index);
-    }
+    QApplication::setQuitOnLastWindowClosed(false);  // the test program goes on
+    rig.window->show();
+    bool shutDown = false;
+    rig.machine().Commands().closing = [&] { shutDown = true; };
+    closeWindow(rig);
+    EXPECT_TRUE(shutDown);
+    EXPECT_TRUE(rig.machine().Closed());
+    EXPECT_FALSE(rig.window->isVisible());
+    EXPECT_TRUE(rig.fakes.messages.titles.empty());
   }
 }
 
-TEST(MainWindow, LoadLeavesTheFirstGameReadyWithTheReelsAtRest) {
+// Closing the window during a spin ends the program at once: the play is
+// abandoned at its next event point and the event loop is told to quit.
+TEST(MainWindow, ClosingDuringASpinAbandonsThePlayAndQuits) {
   WindowRig rig;
-  const GameSession& s = rig.window->Session();
-  EXPECT_EQ(s.CurrentTheme, 0);
-  EXPECT_EQ(s.Credits, FromCredits(500));
-  EXPECT_EQ(s.Jackpot[0], FromCredits(50));
-  EXPECT_EQ(s.CoinLabel, "$1");
-  EXPECT_EQ(s.LabelColor, 12);
-  EXPECT_EQ(s.Ready, 1);
-  EXPECT_TRUE(s.MidiBaseName == "TIKIR00");
-  const auto& rest = s.SpinFrames[RestingFrame];
-  for (std::size_t r = 0; r < 3; ++r) {
-    EXPECT_EQ(rest[FrameX][r], 55 + 95 * static_cast<int>(r));
-    EXPECT_EQ(rest[FrameY][r], 83);
+  QApplication::setQuitOnLastWindowClosed(false);  // only the window's own quit may end the loop
+  rig.window->show();
+  bool waitsEnded = false;
+  rig.window->EndWaits = [&] { waitsEnded = true; };
+  int frames = 0;
+  rig.fakes.clock.onEvents = [&] {
+    if (++frames == 10) rig.window->close();
+  };
+  for (int coin = 0; coin < 3; ++coin) {
+    QTimer::singleShot(0, [&] { QTest::keyClick(&rig.window->Screen(), Qt::Key_B); });
   }
-  EXPECT_EQ(rest[FrameOffset][0], 66 * 7);
-  EXPECT_EQ(rest[FrameOffset][1], 66 * 6);
-  EXPECT_EQ(rest[FrameOffset][2], 66 * 13);
-  // The resting reels are on the screen: reel 1's window shows its strip.
-  const PixelBuffer& strip = rig.graphics.SlotWheel[1].Pixels();
-  EXPECT_EQ(ScreenPixel(rig, 150 + 32, 83 + 20), strip.At(32, 66 * 6 + 20));
+  QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // the play never ended the program
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_FALSE(rig.window->isVisible());
+  EXPECT_TRUE(waitsEnded);
+  EXPECT_EQ(frames, 10);
+  EXPECT_EQ(rig.fakes.sounds.Count("stop"), 0);
 }
 
 }  // namespace

@@ -1,166 +1,270 @@
-// The menu bar of the main window: the tree, the start-up check marks, the
-// busy lock, the File menu's Change Game refresh and the commands of the
-// Options menu that the window carries out itself.
-#include <QMenuBar>
+// The machine's menu bar as the game keeps it: the one menu table, the
+// start-up check marks, the busy lock, the File menu's Change Game refresh
+// and the menu commands the machine dispatches.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <set>
 
+#include "MenuTable.h"
+#include "SoundMenu.h"
 #include "window_test_support.h"
 
 namespace tikirama {
 namespace {
 
-using windowtest::WindowRig;
+using windowtest::MachineRig;
 
-// The tree as text, one line per item: its depth, objectName and caption;
+// The table as text, one line per entry: its depth, name and caption;
 // separators show as "-".
-void Outline(const QMenu& menu, int depth, std::string& out) {
-  for (const QAction* item : menu.actions()) {
-    out += std::string(static_cast<std::size_t>(depth) * 2, ' ');
-    if (item->isSeparator()) {
+std::string Outline() {
+  std::string out;
+  for (const MenuEntry& e : MenuTable()) {
+    out += std::string(static_cast<std::size_t>(e.depth) * 2, ' ');
+    if (e.kind == EntryKind::Separator) {
       out += "-\n";
       continue;
     }
-    out += item->objectName().toStdString() + " \"" + item->text().toStdString() + "\"\n";
-    if (item->menu()) Outline(*item->menu(), depth + 1, out);
-  }
-}
-
-std::string MenuTree(QMenuBar& bar) {
-  std::string out;
-  for (const QAction* top : bar.actions()) {
-    out += top->objectName().toStdString() + " \"" + top->text().toStdString() + "\"\n";
-    Outline(*top->menu(), 1, out);
+    out += MenuIdName(e.id) + " \"" + std::string(e.caption) + "\"\n";
   }
   return out;
 }
 
-TEST(MainMenus, TreeHasEveryItemInOrderWithItsNameAndCaption) {
-  WindowRig rig;
-  EXPECT_EQ(MenuTree(*rig.window->menuBar()),
-            "menu0 \"&File\"\n"
-            "  mnuChangeGame \"Change Game\"\n"
-            "    mnuChange(0) \"Tropical Tikirama\"\n"
-            "    mnuChange(1) \"Coral Reef\"\n"
-            "    mnuChange(2) \"Safari Beats\"\n"
+TEST(MenuTable, HasEveryItemInOrderWithItsCaption) {
+  EXPECT_EQ(Outline(),
+            "FileMenu \"&File\"\n"
+            "  ChangeGameMenu \"Change Game\"\n"
+            "    ChangeGame(0) \"Tropical Tikirama\"\n"
+            "    ChangeGame(1) \"Coral Reef\"\n"
+            "    ChangeGame(2) \"Safari Beats\"\n"
             "  -\n"
-            "  mnuNewGame \"New Game\"\n"
-            "    mnuGames(0) \"Tropical Tikirama\"\n"
-            "    mnuGames(1) \"Coral Reef\"\n"
-            "    mnuGames(2) \"Safari Beats\"\n"
+            "  NewGameMenu \"New Game\"\n"
+            "    NewGame(0) \"Tropical Tikirama\"\n"
+            "    NewGame(1) \"Coral Reef\"\n"
+            "    NewGame(2) \"Safari Beats\"\n"
             "  -\n"
-            "  mnuLoadSave(0) \"Load \"\n"
-            "  mnuLoadSave(1) \"Save\"\n"
+            "  LoadSave(0) \"Load \"\n"
+            "  LoadSave(1) \"Save\"\n"
             "  -\n"
-            "  mnuQuit \"Quit\"\n"
-            "menu1 \"&Options\"\n"
-            "  mnuWager \"Bet Amount\"\n"
-            "    mnuBet(0) \"$10\"\n"
-            "    mnuBet(1) \"$5\"\n"
-            "    mnuBet(2) \"$1\"\n"
-            "  mnuDig \"Digit Colors\"\n"
-            "    mnuDigits(0) \"Blue\"\n"
-            "    mnuDigits(1) \"Cyan\"\n"
-            "    mnuDigits(2) \"Green\"\n"
-            "    mnuDigits(3) \"Purple\"\n"
-            "    mnuDigits(4) \"Red\"\n"
-            "    mnuDigits(5) \"White\"\n"
-            "    mnuDigits(6) \"Yellow\"\n"
-            "  junk12 \"Banner\"\n"
-            "    mnuBanner(0) \"On\"\n"
-            "    mnuBanner(1) \"Off\"\n"
-            "  junk2 \"Spin Speed\"\n"
-            "    mnuSpeed(0) \"Very Fast\"\n"
-            "    mnuSpeed(1) \"Fast\"\n"
-            "    mnuSpeed(2) \"Medium\"\n"
-            "    mnuSpeed(3) \"Slow\"\n"
-            "  junk9 \"Sound\"\n"
-            "  mnuBannerText \"Banner Text\"\n"
-            "menu2 \"&Bank\"\n"
-            "  mnuBorrowMain \"Borrow\"\n"
-            "    mnuBorrow(0) \"$1000\"\n"
-            "    mnuBorrow(1) \"$500\"\n"
-            "    mnuBorrow(2) \"$250\"\n"
-            "    mnuBorrow(3) \"$100\"\n"
-            "    mnuBorrow(4) \"$50\"\n"
-            "menu3 \"Auto Play\"\n"
-            "  mnuAuto \"Auto Spin\"\n"
-            "menu4 \"&Help\"\n"
-            "  mnuAbout \"About\"\n"
+            "  Quit \"Quit\"\n"
+            "OptionsMenu \"&Options\"\n"
+            "  BetAmountMenu \"Bet Amount\"\n"
+            "    BetAmount(0) \"$10\"\n"
+            "    BetAmount(1) \"$5\"\n"
+            "    BetAmount(2) \"$1\"\n"
+            "  DigitColorsMenu \"Digit Colors\"\n"
+            "    DigitColor(0) \"Blue\"\n"
+            "    DigitColor(1) \"Cyan\"\n"
+            "    DigitColor(2) \"Green\"\n"
+            "    DigitColor(3) \"Purple\"\n"
+            "    DigitColor(4) \"Red\"\n"
+            "    DigitColor(5) \"White\"\n"
+            "    DigitColor(6) \"Yellow\"\n"
+            "  BannerMenu \"Banner\"\n"
+            "    Banner(0) \"On\"\n"
+            "    Banner(1) \"Off\"\n"
+            "  SpinSpeedMenu \"Spin Speed\"\n"
+            "    SpinSpeed(0) \"Very Fast\"\n"
+            "    SpinSpeed(1) \"Fast\"\n"
+            "    SpinSpeed(2) \"Medium\"\n"
+            "    SpinSpeed(3) \"Slow\"\n"
+            "  SoundMenu \"Sound\"\n"
+            "    SoundSwitch(0) \"On\"\n"
+            "    SoundSwitch(1) \"Off\"\n"
+            "    -\n"
+            "    SoundGroup(0) \"Spin Sound\"\n"
+            "    SoundGroup(1) \"Stop Sound\"\n"
+            "    SoundGroup(2) \"Win Sounds\"\n"
+            "    SoundGroup(3) \"Lose Sounds\"\n"
+            "    SoundGroup(4) \"Coin Sound\"\n"
+            "    SoundGroup(5) \"Credit Sound\"\n"
+            "    -\n"
+            "    Music \"Music\"\n"
+            "  BannerText \"Banner Text\"\n"
+            "BankMenu \"&Bank\"\n"
+            "  BorrowMenu \"Borrow\"\n"
+            "    Borrow(0) \"$1000\"\n"
+            "    Borrow(1) \"$500\"\n"
+            "    Borrow(2) \"$250\"\n"
+            "    Borrow(3) \"$100\"\n"
+            "    Borrow(4) \"$50\"\n"
+            "AutoPlayMenu \"Auto Play\"\n"
+            "  AutoSpin \"Auto Spin\"\n"
+            "HelpMenu \"&Help\"\n"
+            "  About \"About\"\n"
             "  -\n"
-            "  mnuHelp \"Manual\"\n"
+            "  Manual \"Manual\"\n"
             "  -\n"
-            "  mnuCatalog \"Catalog\"\n");
+            "  Catalog \"Catalog\"\n");
 }
 
-// The checked items of all the window's menus.
-std::set<std::string> CheckedItems(QMenuBar& bar) {
+TEST(MenuTable, GroupsAndTogglesCarryTheirMarkKinds) {
+  std::set<std::string> oneOf;
+  std::set<std::string> toggles;
+  for (const MenuEntry& e : MenuTable()) {
+    const std::string group = MenuIdName({e.id.item, 0});
+    if (e.mark == MarkKind::OneOf) oneOf.insert(group.substr(0, group.find('(')));
+    if (e.mark == MarkKind::Toggle) toggles.insert(group.substr(0, group.find('(')));
+  }
+  EXPECT_EQ(oneOf, (std::set<std::string>{"NewGame", "BetAmount", "DigitColor", "Banner", "SpinSpeed", "SoundSwitch"}));
+  EXPECT_EQ(toggles, (std::set<std::string>{"SoundGroup", "Music", "AutoSpin"}));
+}
+
+TEST(MenuTable, EveryItemKnowsItsMenuOnTheBar) {
+  EXPECT_EQ(TopMenuOf({MenuItem::ChangeGame, 2}), (MenuId{MenuItem::FileMenu, 0}));
+  EXPECT_EQ(TopMenuOf({MenuItem::SoundGroup, 5}), (MenuId{MenuItem::OptionsMenu, 0}));
+  EXPECT_EQ(TopMenuOf({MenuItem::AutoSpin, 0}), (MenuId{MenuItem::AutoPlayMenu, 0}));
+  EXPECT_EQ(TopMenuOf({MenuItem::HelpMenu, 0}), (MenuId{MenuItem::HelpMenu, 0}));
+  EXPECT_FALSE(TopMenuOf({MenuItem::Borrow, 5}));
+  EXPECT_FALSE(FindEntry({MenuItem::DigitColor, 7}));
+}
+
+// The checked items of the whole menu bar.
+std::set<std::string> CheckedItems(const MenuMarks& marks) {
   std::set<std::string> checked;
-  for (const QAction* item : bar.findChildren<QAction*>()) {
-    if (item->isCheckable() && item->isChecked()) checked.insert(item->objectName().toStdString());
+  for (const MenuEntry& e : MenuTable()) {
+    if (e.kind == EntryKind::Item && marks.Checked(e.id)) checked.insert(MenuIdName(e.id));
   }
   return checked;
 }
 
 TEST(MainMenus, StartUpChecksOneItemOfEveryGroupAndLeavesAutoSpinOff) {
-  WindowRig rig;
-  EXPECT_EQ(CheckedItems(*rig.window->menuBar()),
-            (std::set<std::string>{"mnuGames(0)", "mnuBet(2)", "mnuDigits(2)", "mnuBanner(0)", "mnuSpeed(1)"}));
-  EXPECT_TRUE(rig.window->Menus().mnuAuto->isCheckable());
-  EXPECT_FALSE(rig.window->Menus().mnuAuto->isChecked());
+  MachineRig rig;
+  EXPECT_EQ(CheckedItems(rig.machine.Marks()),
+            (std::set<std::string>{"NewGame(0)", "BetAmount(2)", "DigitColor(2)", "Banner(0)", "SpinSpeed(1)",
+                                   "SoundSwitch(0)", "SoundGroup(0)", "SoundGroup(1)", "SoundGroup(2)",
+                                   "SoundGroup(3)", "SoundGroup(4)", "SoundGroup(5)"}));
+  EXPECT_FALSE(rig.machine.AutoSpinChecked());
+}
+
+// The start-up marks and the start-up session tell the same story.
+TEST(MainMenus, StartUpMarksMatchTheStartUpSession) {
+  MachineRig rig;
+  const MenuBarMarks& marks = rig.machine.Marks();
+  const GameSession& s = rig.machine.Session();
+  const int frameDelays[] = {10, 25, 40, 60};
+  const int coinValues[] = {10, 5, 1};
+  EXPECT_EQ(frameDelays[marks.CheckedIndex(MenuItem::SpinSpeed)], s.FrameDelay);
+  EXPECT_EQ(coinValues[marks.CheckedIndex(MenuItem::BetAmount)], s.CoinValue);
+  EXPECT_EQ(marks.CheckedIndex(MenuItem::SoundSwitch), s.SoundOn == 1 ? 0 : 1);
+  EXPECT_EQ(marks.CheckedIndex(MenuItem::NewGame), s.CurrentTheme);
+}
+
+TEST(MenuBarMarks, CheckingAGroupItemClearsTheRestAndTellsTheListener) {
+  MenuBarMarks marks;
+  windowtest::FakeHost listener;
+  marks.Watch(&listener);
+  marks.SetChecked({MenuItem::DigitColor, 5}, true);
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(marks.Checked({MenuItem::DigitColor, k}), k == 5) << k;
+  ASSERT_EQ(listener.checkChanges.size(), 2u);
+  EXPECT_EQ(listener.checkChanges[0].id, (MenuId{MenuItem::DigitColor, 2}));
+  EXPECT_FALSE(listener.checkChanges[0].on);
+  EXPECT_EQ(listener.checkChanges[1].id, (MenuId{MenuItem::DigitColor, 5}));
+  EXPECT_TRUE(listener.checkChanges[1].on);
+  // Setting what is already so tells nobody.
+  marks.SetChecked({MenuItem::DigitColor, 5}, true);
+  marks.SetEnabled({MenuItem::Quit, 0}, true);
+  EXPECT_EQ(listener.checkChanges.size(), 2u);
+  EXPECT_TRUE(listener.enabledChanges.empty());
+}
+
+TEST(MenuBarMarks, TogglesAreIndependentAndPlainItemsTakeNoMark) {
+  MenuBarMarks marks;
+  marks.Toggle({MenuItem::SoundGroup, 3});
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(marks.Checked({MenuItem::SoundGroup, k}), k != 3) << k;
+  marks.SetChecked({MenuItem::Quit, 0}, true);
+  marks.SetChecked({MenuItem::Borrow, 9}, true);
+  EXPECT_FALSE(marks.Checked({MenuItem::Quit, 0}));
+  EXPECT_FALSE(marks.Checked({MenuItem::Borrow, 9}));
+  EXPECT_FALSE(marks.Enabled({MenuItem::Borrow, 9}));
+  EXPECT_EQ(marks.CheckedIndex(MenuItem::ChangeGame), -1);
 }
 
 TEST(MainMenus, BusyMachineLocksEveryTopMenuButAutoPlay) {
-  WindowRig rig;
-  SlotsMenus& m = rig.window->Menus();
-  rig.window->SetTopMenus(MenuState::Disabled);
-  for (QMenu* locked : {m.menu0, m.menu1, m.menu2, m.menu4}) {
-    EXPECT_FALSE(locked->menuAction()->isEnabled()) << locked->objectName().toStdString();
+  MachineRig rig;
+  const MenuBarMarks& m = rig.machine.Marks();
+  using enum MenuItem;
+  rig.machine.SetTopMenus(MenuState::Disabled);
+  for (MenuItem locked : {FileMenu, OptionsMenu, BankMenu, HelpMenu}) {
+    EXPECT_FALSE(m.Enabled({locked, 0})) << MenuIdName({locked, 0});
   }
-  EXPECT_TRUE(m.menu3->menuAction()->isEnabled());
-  rig.window->SetTopMenus(MenuState::Enabled);
-  for (QMenu* menu : {m.menu0, m.menu1, m.menu2, m.menu3, m.menu4}) EXPECT_TRUE(menu->menuAction()->isEnabled());
+  EXPECT_TRUE(m.Enabled({AutoPlayMenu, 0}));
+  rig.machine.SetTopMenus(MenuState::Enabled);
+  for (MenuItem menu : {FileMenu, OptionsMenu, BankMenu, AutoPlayMenu, HelpMenu}) EXPECT_TRUE(m.Enabled({menu, 0}));
 }
 
 TEST(MainMenus, MenusAreLockedWhileTheReelsTurnAndFreeAfterwards) {
-  WindowRig rig;
-  SlotsMenus& m = rig.window->Menus();
+  MachineRig rig;
+  const MenuBarMarks& m = rig.machine.Marks();
   bool fileOpenDuringSpin = false;
   bool autoPlayOpenDuringSpin = false;
   rig.clock.onEvents = [&] {
-    fileOpenDuringSpin = fileOpenDuringSpin || m.menu0->menuAction()->isEnabled();
-    autoPlayOpenDuringSpin = m.menu3->menuAction()->isEnabled();
+    fileOpenDuringSpin = fileOpenDuringSpin || m.Enabled({MenuItem::FileMenu, 0});
+    autoPlayOpenDuringSpin = m.Enabled({MenuItem::AutoPlayMenu, 0});
   };
-  for (int coin = 0; coin < 3; ++coin) rig.window->Label1_Click(1);  // the third coin spins
-  ASSERT_FALSE(rig.clock.eventTimes.empty());
+  for (int coin = 0; coin < 3; ++coin) rig.machine.Click({200, 20});  // the third coin spins
+  ASSERT_GT(rig.clock.eventPoints, 0);
   EXPECT_FALSE(fileOpenDuringSpin);
   EXPECT_TRUE(autoPlayOpenDuringSpin);
-  EXPECT_TRUE(m.menu0->menuAction()->isEnabled());
+  EXPECT_TRUE(m.Enabled({MenuItem::FileMenu, 0}));
+}
+
+// Even a front end that lets a locked menu's item through cannot reach its
+// command during a play; Auto Spin works throughout.
+TEST(MainMenus, ItemsOfLockedMenusDoNothingDuringAPlay) {
+  MachineRig rig;
+  bool autoSpinSwitched = false;
+  rig.clock.onEvents = [&] {
+    rig.machine.Choose({MenuItem::Borrow, 0});
+    rig.machine.Choose({MenuItem::NewGame, 1});
+    rig.machine.Choose({MenuItem::SpinSpeed, 3});
+    if (!autoSpinSwitched) {
+      rig.machine.Choose({MenuItem::AutoSpin, 0});
+      autoSpinSwitched = true;
+    }
+  };
+  for (int coin = 0; coin < 3; ++coin) rig.machine.Click({200, 20});
+  const GameSession& s = rig.machine.Session();
+  EXPECT_EQ(s.CurrentTheme, 0);
+  EXPECT_EQ(s.FrameDelay, 25);
+  EXPECT_EQ(s.BankTotal, FromCredits(500));
+  EXPECT_TRUE(rig.machine.AutoSpinChecked());
 }
 
 TEST(MainMenus, OpeningFileGreysTheChangeGameItemOfTheThemeBeingPlayed) {
-  WindowRig rig;
-  SlotsMenus& m = rig.window->Menus();
+  MachineRig rig;
+  const MenuBarMarks& m = rig.machine.Marks();
   for (int theme : {1, 2, 0}) {
-    rig.window->Rules().ChangeGame(theme);
-    emit m.menu0->aboutToShow();
+    rig.machine.Rules().ChangeGame(theme);
+    rig.machine.MenuOpening({MenuItem::FileMenu, 0});
     for (int t = 0; t < 3; ++t) {
-      EXPECT_EQ(m.mnuChange[static_cast<std::size_t>(t)]->isEnabled(), t != theme) << theme << " " << t;
+      EXPECT_EQ(m.Enabled({MenuItem::ChangeGame, t}), t != theme) << theme << " " << t;
     }
-    EXPECT_TRUE(m.mnuGames[static_cast<std::size_t>(theme)]->isEnabled());
+    EXPECT_TRUE(m.Enabled({MenuItem::NewGame, theme}));
   }
+  // The greyed item cannot be chosen; New Game restarts the theme being played.
+  rig.machine.Session().TotalWagered[0] = FromCredits(9);
+  rig.machine.Choose({MenuItem::ChangeGame, 0});
+  EXPECT_EQ(rig.machine.Session().TotalWagered[0], FromCredits(9));
+  rig.machine.Choose({MenuItem::NewGame, 0});
+  EXPECT_EQ(rig.machine.Session().TotalWagered[0], 0);
+}
+
+TEST(MainMenus, ChangeGameSwitchesThemeAndKeepsTheCredits) {
+  MachineRig rig;
+  rig.machine.Session().Credits = FromCredits(321);
+  rig.machine.Choose({MenuItem::ChangeGame, 2});
+  EXPECT_EQ(rig.machine.Session().CurrentTheme, 2);
+  EXPECT_EQ(rig.machine.Session().Credits, FromCredits(321));
+  EXPECT_EQ(rig.host.caption, "Safari Beats 95");
 }
 
 TEST(MainMenus, NewGameItemMovesItsCheckAndRetitlesTheWindow) {
-  WindowRig rig;
-  SlotsMenus& m = rig.window->Menus();
-  m.mnuGames[1]->trigger();
-  EXPECT_EQ(rig.window->Session().CurrentTheme, 1);
-  EXPECT_TRUE(m.mnuGames[1]->isChecked());
-  EXPECT_FALSE(m.mnuGames[0]->isChecked());
-  EXPECT_EQ(rig.window->windowTitle(), QStringLiteral("Coral Reef 95"));
+  MachineRig rig;
+  rig.machine.Choose({MenuItem::NewGame, 1});
+  EXPECT_EQ(rig.machine.Session().CurrentTheme, 1);
+  EXPECT_TRUE(rig.machine.Marks().Checked({MenuItem::NewGame, 1}));
+  EXPECT_FALSE(rig.machine.Marks().Checked({MenuItem::NewGame, 0}));
+  EXPECT_EQ(rig.host.caption, "Coral Reef 95");
 }
 
 TEST(MainMenus, SpinSpeedSetsTheFrameDelayAndMovesTheCheck) {
@@ -169,53 +273,95 @@ TEST(MainMenus, SpinSpeedSetsTheFrameDelayAndMovesTheCheck) {
     int frameDelay;
   };
   for (const Case c : {Case{0, 10}, Case{2, 40}, Case{3, 60}, Case{1, 25}}) {
-    WindowRig rig;
-    SlotsMenus& m = rig.window->Menus();
-    m.mnuSpeed[static_cast<std::size_t>(c.index)]->trigger();
-    EXPECT_EQ(rig.window->Session().FrameDelay, c.frameDelay);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(m.mnuSpeed[static_cast<std::size_t>(k)]->isChecked(), k == c.index);
+    MachineRig rig;
+    rig.machine.Choose({MenuItem::SpinSpeed, c.index});
+    EXPECT_EQ(rig.machine.Session().FrameDelay, c.frameDelay);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(rig.machine.Marks().Checked({MenuItem::SpinSpeed, k}), k == c.index);
   }
 }
 
 TEST(MainMenus, BetAmountAndBorrowReachTheRules) {
-  WindowRig rig;
-  SlotsMenus& m = rig.window->Menus();
-  m.mnuBet[0]->trigger();
-  EXPECT_EQ(rig.window->Session().CoinValue, 10);
-  EXPECT_TRUE(m.mnuBet[0]->isChecked());
-  EXPECT_FALSE(m.mnuBet[2]->isChecked());
-  const Cents before = rig.window->Session().Credits;
-  m.mnuBorrow[3]->trigger();
-  EXPECT_EQ(rig.window->Session().Credits, before + FromCredits(100));
+  MachineRig rig;
+  rig.machine.Choose({MenuItem::BetAmount, 0});
+  EXPECT_EQ(rig.machine.Session().CoinValue, 10);
+  EXPECT_TRUE(rig.machine.Marks().Checked({MenuItem::BetAmount, 0}));
+  EXPECT_FALSE(rig.machine.Marks().Checked({MenuItem::BetAmount, 2}));
+  const Cents before = rig.machine.Session().Credits;
+  rig.machine.Choose({MenuItem::Borrow, 3});
+  EXPECT_EQ(rig.machine.Session().Credits, before + FromCredits(100));
 }
 
-// Quit and the close box end the machine the same way: the music and sounds
-// are shut down first and no question is asked.
-TEST(MainMenus, QuitAndTheCloseBoxShutTheSoundAndAskNothing) {
-  const std::function<void(Slots&)> ways[] = {
-      [](Slots& w) { w.Menus().mnuQuit->trigger(); },
-      [](Slots& w) { w.close(); },
-  };
-  for (const auto& closeWindow : ways) {
-    WindowRig rig;
-    QApplication::setQuitOnLastWindowClosed(false);  // the test program goes on
-    rig.window->show();
-    bool shutDown = false;
-    rig.window->Closing = [&] { shutDown = true; };
-    closeWindow(*rig.window);
-    EXPECT_TRUE(shutDown);
-    EXPECT_FALSE(rig.window->isVisible());
-    EXPECT_TRUE(rig.messages.titles.empty());
+TEST(MainMenus, BannerItemsSwitchTheBannerAndMoveTheirCheck) {
+  MachineRig rig;
+  rig.machine.Choose({MenuItem::Banner, 1});
+  EXPECT_EQ(rig.machine.TheBanner().Switch(), BannerSwitch::Off);
+  EXPECT_EQ(rig.machine.Marks().CheckedIndex(MenuItem::Banner), 1);
+  rig.machine.Choose({MenuItem::Banner, 0});
+  EXPECT_EQ(rig.machine.TheBanner().Switch(), BannerSwitch::On);
+  EXPECT_EQ(rig.machine.Marks().CheckedIndex(MenuItem::Banner), 0);
+}
+
+// The commands of the other windows and of the sound code are theirs; the
+// machine only hands each its item.
+TEST(MainMenus, OtherCommandsReachTheirOwners) {
+  MachineRig rig;
+  std::vector<std::string> ran;
+  rig.machine.SetCommands({
+      .loadSave = [&](int index) { ran.push_back("loadSave " + std::to_string(index)); },
+      .bannerText = [&] { ran.push_back("bannerText"); },
+      .about = [&] { ran.push_back("about"); },
+      .manual = [&] { ran.push_back("manual"); },
+      .catalog = [&] { ran.push_back("catalog"); },
+      .sound = [&](MenuId id) { ran.push_back("sound " + MenuIdName(id)); },
+      .closing = nullptr,
+  });
+  using enum MenuItem;
+  for (MenuId id : {MenuId{LoadSave, 0}, MenuId{LoadSave, 1}, MenuId{BannerText, 0}, MenuId{About, 0},
+                    MenuId{Manual, 0}, MenuId{Catalog, 0}, MenuId{SoundSwitch, 1}, MenuId{SoundGroup, 4},
+                    MenuId{Music, 0}}) {
+    rig.machine.Choose(id);
   }
+  EXPECT_EQ(ran, (std::vector<std::string>{"loadSave 0", "loadSave 1", "bannerText", "about", "manual", "catalog",
+                                           "sound SoundSwitch(1)", "sound SoundGroup(4)", "sound Music"}));
+}
+
+// The Sound submenu's model keeps its marks in the machine's menu bar, so
+// the front end shows what the sounds obey.
+TEST(MainMenus, SoundItemsKeepTheirMarksInTheMachinesMenuBar) {
+  MachineRig rig;
+  SoundMenu sound(rig.machine.Session(), rig.machine.Marks());
+  rig.machine.Commands().sound = [&](MenuId id) { sound.Choose(id); };
+  rig.machine.Choose({MenuItem::SoundGroup, 2});
+  EXPECT_FALSE(sound.IsChecked(SoundItem::Win));
+  EXPECT_FALSE(rig.machine.Marks().Checked({MenuItem::SoundGroup, 2}));
+  EXPECT_TRUE(sound.IsChecked(SoundItem::Lose));
+  rig.machine.Choose({MenuItem::SoundSwitch, 1});
+  EXPECT_EQ(rig.machine.Session().SoundOn, 0);
+  EXPECT_EQ(rig.machine.Marks().CheckedIndex(MenuItem::SoundSwitch), 1);
+}
+
+// Quit ends the machine the way the close box does: the music and sounds
+// are shut down first, no question is asked and the program ends.
+TEST(MainMenus, QuitShutsTheSoundAndEndsTheProgramAskingNothing) {
+  MachineRig rig;
+  std::vector<std::string> order;
+  rig.machine.Commands().closing = [&] { order.push_back("closing"); };
+  rig.host.onEndProgram = [&] { order.push_back("end"); };
+  rig.machine.Choose({MenuItem::Quit, 0});
+  EXPECT_EQ(order, (std::vector<std::string>{"closing", "end"}));
+  EXPECT_TRUE(rig.messages.titles.empty());
+  EXPECT_TRUE(rig.machine.Closed());
+  // A second close changes nothing.
+  rig.machine.Close();
+  EXPECT_EQ(rig.host.programEnds, 1);
 }
 
 TEST(MainMenus, AutoSpinIsAToggleThatTheRulesRead) {
-  WindowRig rig;
-  QAction* autoSpin = rig.window->Menus().mnuAuto;
-  autoSpin->trigger();
-  EXPECT_TRUE(rig.window->AutoSpinChecked());
-  autoSpin->trigger();
-  EXPECT_FALSE(rig.window->AutoSpinChecked());
+  MachineRig rig;
+  rig.machine.Choose({MenuItem::AutoSpin, 0});
+  EXPECT_TRUE(rig.machine.AutoSpinChecked());
+  rig.machine.Choose({MenuItem::AutoSpin, 0});
+  EXPECT_FALSE(rig.machine.AutoSpinChecked());
 }
 
 }  // namespace

@@ -158,13 +158,13 @@ TEST(SpinAnimation, StopSoundFollowsFramesSixtyNineEightyOneAndNinetyThree) {
 }
 
 TEST(SpinAnimation, WindowLeavesHandleAtRestAndReelsAtTheLastFrame) {
-  windowtest::WindowRig rig;
-  Slots& w = *rig.window;
+  windowtest::MachineRig rig;
+  Machine& w = rig.machine;
   w.Rules().ComputeSpin();
   w.Pictures().Handle[0].Pixels().Fill(Colour{10, 20, 30});
   w.Pictures().Handle[1].Pixels().Fill(Colour{0, 0, 255});
   w.AnimateSpin();
-  const PixelBuffer& screen = w.Screen().Picture().Pixels();
+  const PixelBuffer& screen = w.Screen().Pixels();
   EXPECT_EQ(screen.At(345, 128), (Colour{10, 20, 30}).Pixel());
   EXPECT_EQ(screen.At(445, 217), (Colour{10, 20, 30}).Pixel());
   const auto& last = w.Session().SpinFrames[93];
@@ -174,10 +174,10 @@ TEST(SpinAnimation, WindowLeavesHandleAtRestAndReelsAtTheLastFrame) {
 }
 
 TEST(SpinAnimation, VeryFastCheckMarkHalvesTheSpinSoundsOfTheWindow) {
-  windowtest::WindowRig rig;
-  rig.window->Menus().mnuSpeed[0]->trigger();
-  rig.window->Rules().ComputeSpin();
-  rig.window->AnimateSpin();
+  windowtest::MachineRig rig;
+  rig.machine.Choose({MenuItem::SpinSpeed, 0});
+  rig.machine.Rules().ComputeSpin();
+  rig.machine.AnimateSpin();
   EXPECT_EQ(rig.sounds.Count("spin"), 1 + 141);
 }
 

@@ -1,10 +1,6 @@
-// The start-up's view of the program's folder and the session defaults, and
-// the Qt clock's way of abandoning a play once the machine has been closed.
-#include <QCoreApplication>
-#include <QTimer>
+// The start-up's view of the program's folder and the session defaults.
 #include <gtest/gtest.h>
 
-#include "QtClock.h"
 #include "StartUp.h"
 
 namespace tikirama {
@@ -16,7 +12,8 @@ TEST(StartUp, ProgramFolderHasNoBlanksAndNoClosingSlash) {
     const char* folder;
   };
   for (const Case c : {Case{"/opt/tikirama", "/opt/tikirama"}, Case{"  /opt/tikirama  ", "/opt/tikirama"},
-                       Case{"/opt/tikirama/", "/opt/tikirama"}, Case{"/", ""}}) {
+                       Case{"/opt/tikirama/", "/opt/tikirama"}, Case{"/", ""},
+                       Case{"C:\\Games\\Tiki\\", "C:\\Games\\Tiki"}, Case{"C:\\", "C:"}}) {
     EXPECT_EQ(ProgramFolder(c.given), c.folder) << c.given;
   }
 }
@@ -38,33 +35,13 @@ TEST(StartUp, SessionStartsWithTheGamesDefaults) {
   EXPECT_EQ(s.Wager, 0);
   EXPECT_EQ(s.LastWager, 0);
   EXPECT_EQ(s.Ready, 1);
-}
-
-QCoreApplication& App() {
-  static int argc = 1;
-  static char name[] = "startup-test";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication app(argc, argv);
-  return app;
-}
-
-TEST(QtClockTest, WaitsReachTheirTime) {
-  App();
-  QtClock clock;
-  const std::uint64_t due = clock.NowMs() + 30;
-  clock.WaitUntil(due);
-  EXPECT_GE(clock.NowMs(), due);
-  clock.LetEventsInUntil(due + 20);
-  EXPECT_GE(clock.NowMs(), due + 20);
-}
-
-TEST(QtClockTest, ClosingTheMachineEndsAPauseAndEveryLaterEventPoint) {
-  App();
-  QtClock clock;
-  QTimer::singleShot(20, [&clock] { clock.MachineClosing(); });
-  // Without the close this pause would last a minute.
-  EXPECT_THROW(clock.LetEventsInUntil(clock.NowMs() + 60000), MachineClosed);
-  EXPECT_THROW(clock.LetEventsIn(), MachineClosed);
+  EXPECT_EQ(s.CoinValue, 1);
+  EXPECT_EQ(s.CoinLabel, "$1");
+  EXPECT_EQ(s.CoinLabelColor, 14);
+  EXPECT_EQ(s.LabelColor, 12);
+  EXPECT_EQ(s.ReelOriginX, 55);
+  EXPECT_EQ(s.ReelOriginY, 83);
+  EXPECT_TRUE(s.MidiBaseName.empty());
 }
 
 }  // namespace

@@ -32,6 +32,19 @@ inline void TestApp() {
   ::testing::AddGlobalTestEnvironment(new TestAppEnvironment);
 }
 
+// A plain QCoreApplication for the tests of a front end's pieces that need
+// only an event loop (clocks, timers): made on first use, kept until the
+// test program ends.
+inline QCoreApplication& EventLoopApp() {
+  if (QCoreApplication::instance() == nullptr) {
+    static int argc = 1;
+    static char name[] = "tikirama-tests";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+  }
+  return *QCoreApplication::instance();
+}
+
 // A fixture base that makes the application before any member of the
 // fixture (a widget, a font measurement) needs it.
 struct WithTestApp {

@@ -1,22 +1,41 @@
-# The main window: its frame and screen, menus, input and the spin animation,
-# plus one end-to-end play of the real program under a virtual X display.
+# The machine: its menus, input, play guard and presentation without a
+# toolkit's window (only its text comes from the Qt renderer), then its Qt
+# window, and one end-to-end play of the real
+# program under a virtual X display.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
-foreach(test_name IN ITEMS main_window_test menus_test input_test spin_animation_test)
-  add_executable(${test_name} ${CMAKE_CURRENT_SOURCE_DIR}/${test_name}.cpp)
-  target_link_libraries(${test_name} PRIVATE tikirama_window Qt6::Test GTest::gtest_main)
-  if(TARGET tikirama_art)
-    target_link_libraries(${test_name} PRIVATE tikirama_art)
-    add_dependencies(${test_name} tikirama_art_pictures)
-  endif()
-  target_compile_definitions(${test_name} PRIVATE TIKIRAMA_TEST_APP_DIR="${TIKIRAMA_BIN_DIR}")
-  gtest_discover_tests(${test_name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-                       DISCOVERY_TIMEOUT 30)
+function(tikirama_window_test name)
+  add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARGN} tikirama_art tikirama_test_text GTest::gtest_main)
+  add_dependencies(${name} tikirama_art_pictures)
+  target_compile_definitions(${name} PRIVATE TIKIRAMA_TEST_APP_DIR="${TIKIRAMA_BIN_DIR}")
+  gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" DISCOVERY_TIMEOUT 30)
+endfunction()
+
+# The machine with a fake front end.
+foreach(test_name IN ITEMS machine_test menus_test input_test close_during_play_test)
+  tikirama_window_test(${test_name} tikirama_window)
+endforeach()
+target_link_libraries(machine_test PRIVATE tikirama_saves)
+target_link_libraries(menus_test PRIVATE tikirama_sound)
+
+# The spin animation, with the machine for its window side.
+tikirama_window_test(spin_animation_test tikirama_window)
+
+# The Qt window around the machine.
+foreach(test_name IN ITEMS main_window_test qt_menu_bar_test qt_input_test)
+  tikirama_window_test(${test_name} tikirama_qt_window tikirama_qt_graphics Qt6::Test)
 endforeach()
 
 add_executable(startup_test ${CMAKE_CURRENT_SOURCE_DIR}/startup_test.cpp)
-target_link_libraries(startup_test PRIVATE tikirama_app GTest::gtest_main)
+target_link_libraries(startup_test PRIVATE tikirama_window GTest::gtest_main)
 gtest_discover_tests(startup_test)
+
+add_executable(qt_clock_test ${CMAKE_CURRENT_SOURCE_DIR}/qt_clock_test.cpp)
+target_include_directories(qt_clock_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(qt_clock_test PRIVATE tikirama_qt_app Qt6::Widgets GTest::gtest_main)
+gtest_discover_tests(qt_clock_test)
 
 add_test(NAME e2e_play_test
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e_play_test.sh $<TARGET_FILE:tikirama> ${TIKIRAMA_BIN_DIR})

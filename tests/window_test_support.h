@@ -1,28 +1,29 @@
 #pragma once
 
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BuiltInArt.h"
 #include "Graphics.h"
-#include "fakes/LocalFileStore.h"
+#include "Machine.h"
+#include "MachineHost.h"
 #include "RandomSource.h"
-#include "Slots.h"
-#include "test_application.h"
+#include "StartUp.h"
+#include "fakes/LocalFileStore.h"
+#include "fakes/VirtualClock.h"
+#include "fakes/VirtualTimers.h"
+#include "text_for_tests.h"
 
 namespace tikirama::windowtest {
 
-// The one QApplication of a test program, without a display.
-inline QApplication& App() {
-  testing::TestApp();
-  return *qApp;
-}
-
-// A virtual tick counter: waits return at once with the time moved on.
-// `onEvents` runs at every point where the window would let events in.
+// A virtual tick counter that notes the time of every event point: waits
+// return at once with the time moved on. `onEvents` runs at every point
+// where the machine would let events in.
 class VirtualClock : public Clock {
  public:
   std::uint64_t NowMs() override { return now; }
@@ -78,27 +79,87 @@ class RecordedMessages : public MessageBoxes {
   std::vector<std::string> titles;
 };
 
-// A loaded main window over fakes, as the start-up leaves it (not shown).
-struct WindowRig {
-  WindowRig() {
-    App();
-    GameSession session;
-    // The program's folder of the build, where the theme bitmaps are drawn.
-    session.AppDir = TIKIRAMA_TEST_APP_DIR;
-    window = std::make_unique<Slots>(
-        std::move(session), graphics,
-        SlotsServices{[this](GameSession&) -> SoundEffects& { return sounds; }, clock, messages, *random, files});
-    messages.titles.clear();
-    sounds.log.clear();
+// A front end that shows nothing and remembers what it was asked.
+class FakeHost : public MachineHost {
+ public:
+  void Present(Rect area) override {
+    presented.push_back(area);
+    if (onPresent) onPresent();
   }
+  void SetCaption(const std::string& text) override { caption = text; }
+  void ShowBonusCaption(const std::string& text) override {
+    bonusCaption = text;
+    bonusCaptionShown = true;
+  }
+  void HideBonusCaption() override { bonusCaptionShown = false; }
+  bool Minimized() const override { return minimized; }
+  void StopWaiting() override { ++waitsStopped; }
+  void EndProgram() override {
+    ++programEnds;
+    if (onEndProgram) onEndProgram();
+  }
+  void CheckChanged(MenuId id, bool checked) override { checkChanges.push_back({id, checked}); }
+  void EnabledChanged(MenuId id, bool enabled) override { enabledChanges.push_back({id, enabled}); }
 
-  VirtualClock clock;
+  struct Change {
+    MenuId id;
+    bool on;
+  };
+  std::vector<Rect> presented;
+  std::vector<Change> checkChanges;
+  std::vector<Change> enabledChanges;
+  std::string caption;
+  std::string bonusCaption;
+  bool bonusCaptionShown = false;
+  bool minimized = false;
+  int waitsStopped = 0;
+  int programEnds = 0;
+  std::function<void()> onPresent;
+  std::function<void()> onEndProgram;
+};
+
+// The program's folder of the build, where the theme bitmaps are drawn.
+inline GameSession TestSession() { return StartUpSession(TIKIRAMA_TEST_APP_DIR); }
+
+// The fakes a machine plays with, the built-in pictures and the front end's
+// text renderer.
+struct Fakes {
+  fakes::VirtualClock clock;
   LoggedSounds sounds{clock};
   RecordedMessages messages;
   std::unique_ptr<RandomSource> random = MakeSeededRandom(7);
+  fakes::VirtualTimers timers;
   fakes::LocalFileStore files;
-  Graphics graphics;
-  std::unique_ptr<Slots> window;
+  Graphics graphics{art::BuiltInArt()};
+
+  MachineServices Services() {
+    return {[this](GameSession&, MenuMarks&) -> SoundEffects& { return sounds; },
+            clock,
+            messages,
+            *random,
+            testing::FrontEndText(),
+            timers,
+            files};
+  }
+  // What the load left behind is not part of a test.
+  void Forget() {
+    messages.titles.clear();
+    sounds.log.clear();
+  }
+};
+
+// A loaded machine over a fake front end, as the start-up leaves it.
+struct MachineRig : Fakes {
+  explicit MachineRig(GameSession session = TestSession()) : machine(std::move(session), graphics, host, Services()) {
+    machine.Marks().Watch(&host);
+    machine.Load();
+    Forget();
+    host.presented.clear();
+    host.checkChanges.clear();
+    host.enabledChanges.clear();
+  }
+  FakeHost host;
+  Machine machine;
 };
 
 }  // namespace tikirama::windowtest

@@ -1,25 +1,27 @@
 #pragma once
 
-#include <QPoint>
-#include <QRect>
 #include <optional>
+
+#include "Geometry.h"
 
 namespace tikirama {
 
-// The two invisible click areas over the machine picture, Label1(0) and
-// Label1(1), in design pixels of the client area. The index is the one the
-// click handler Label1_Click receives.
-inline constexpr int SpinArea = 0;  // the handle's knob and the middle of the reels
-inline constexpr int CoinArea = 1;  // the jackpot display and the coin dome
+// The two invisible click areas over the machine picture, in pixels of the
+// machine's 558 x 524 picture.
+enum class ClickArea {
+  Spin,  // the handle's knob and the middle band of the reels: pulls the handle
+  Coin,  // the jackpot display and the coin dome: inserts a coin
+};
 
-inline QRect Label1Rect(int index) {
-  return index == SpinArea ? QRect(152, 128, 297, 65) : QRect(64, 0, 273, 49);
-}
+inline constexpr Rect SpinAreaRect{152, 128, 297, 65};
+inline constexpr Rect CoinAreaRect{64, 0, 273, 49};
 
-// The click area under a design pixel, if any.
-inline std::optional<int> Label1At(QPoint p) {
-  for (int index : {SpinArea, CoinArea}) {
-    if (Label1Rect(index).contains(p)) return index;
+constexpr Rect AreaRect(ClickArea area) { return area == ClickArea::Spin ? SpinAreaRect : CoinAreaRect; }
+
+// The click area under a pixel of the machine, if any.
+constexpr std::optional<ClickArea> ClickAreaAt(Point p) {
+  for (ClickArea area : {ClickArea::Spin, ClickArea::Coin}) {
+    if (AreaRect(area).Contains(p)) return area;
   }
   return std::nullopt;
 }

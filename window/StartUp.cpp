@@ -7,7 +7,7 @@ namespace tikirama {
 
 std::string ProgramFolder(const std::string& applicationDir) {
   std::string folder = TrimBlanks(applicationDir);
-  if (!folder.empty() && folder.back() == '/') folder.pop_back();
+  if (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
   return folder;
 }
 
@@ -23,6 +23,15 @@ GameSession StartUpSession(const std::string& appDir) {
   s.Wager = 0;
   s.LastWager = 0;
   s.Ready = 1;
+  // The $1 coin and the captions that go with green digits.
+  s.CoinValue = 1;
+  s.CoinLabel = "$1";
+  s.CoinLabelColor = 14;
+  s.LabelColor = 12;
+  s.ReelOriginX = 55;
+  s.ReelOriginY = 83;
+  // No music file until the first game names one.
+  s.MidiBaseName.clear();
   return s;
 }
 

@@ -1,39 +1,37 @@
-#include "MachineScreen.h"
+#include "MachineWidget.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
-#include "ClickAreas.h"
 #include "QtPictures.h"
 
 namespace tikirama {
 
 namespace {
-// The design pixel under a mouse position; the widget's logical pixels are
-// the design pixels at every display density.
-QPoint DesignPixel(const QMouseEvent& event) {
+// The picture pixel under a mouse position; the widget's logical pixels are
+// the picture's pixels at every display density.
+Point PicturePixel(const QMouseEvent& event) {
   const QPointF p = event.position();
   return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
 }
 }  // namespace
 
-MachineScreen::MachineScreen(QWidget* parent)
-    : QWidget(parent), picture_(ScreenWidth, ScreenHeight, Colour{0, 0, 255}) {
-  setFixedSize(ScreenWidth, ScreenHeight);
+MachineWidget::MachineWidget(const Surface& picture, std::function<void(Point)> clicked, QWidget* parent)
+    : QWidget(parent), picture_(picture), clicked_(std::move(clicked)) {
+  setFixedSize(picture.Width(), picture.Height());
   // The picture covers every pixel, so Qt need not clear anything first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
 }
 
-void MachineScreen::Show(const QRegion& changed) {
-  if (!changed.isEmpty()) repaint(changed);
+void MachineWidget::Show(Rect changed) {
+  if (!changed.Empty()) repaint(changed.x, changed.y, changed.w, changed.h);
 }
 
-void MachineScreen::Show(const Rect& changed) { Show(QRegion(ToQRect(changed))); }
-
-void MachineScreen::paintEvent(QPaintEvent* event) {
+void MachineWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QImage image = ImageOf(picture_.Pixels());
   const qreal ratio = devicePixelRatioF();
@@ -53,18 +51,19 @@ void MachineScreen::paintEvent(QPaintEvent* event) {
   }
 }
 
-void MachineScreen::mousePressEvent(QMouseEvent* event) {
+void MachineWidget::mousePressEvent(QMouseEvent* event) {
   pressedArea_.reset();
-  if (event->button() == Qt::LeftButton) pressedArea_ = Label1At(DesignPixel(*event));
+  if (event->button() == Qt::LeftButton) pressedArea_ = ClickAreaAt(PicturePixel(*event));
   event->accept();
 }
 
-void MachineScreen::mouseReleaseEvent(QMouseEvent* event) {
+void MachineWidget::mouseReleaseEvent(QMouseEvent* event) {
   const auto pressed = pressedArea_;
   pressedArea_.reset();
   event->accept();
   if (event->button() != Qt::LeftButton || !pressed) return;
-  if (Label1At(DesignPixel(*event)) == pressed && AreaClicked) AreaClicked(*pressed);
+  const Point at = PicturePixel(*event);
+  if (ClickAreaAt(at) == pressed && clicked_) clicked_(at);
 }
 
 }  // namespace tikirama

@@ -1,0 +1,103 @@
+#include "MainWindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "GameFont.h"
+#include "QtKeys.h"
+#include "QtPictures.h"
+
+namespace tikirama {
+
+namespace {
+
+QLabel* MakeBonusCaption(QWidget* parent) {
+  auto* label = new QLabel(QStringLiteral("Spin 'til You Win!"), parent);
+  label->setObjectName(QStringLiteral("BonusCaption"));
+  const Rect at = BonusCaptionArea;
+  label->setGeometry(at.x, at.y, at.w, at.h);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label->setWordWrap(true);
+  // 13.5 points at the machine's 96 dots per inch, whatever the screen's.
+  QFont font = GameFont({13.5, Weight::Bold, Slant::Upright});
+  font.setPixelSize(18);
+  label->setFont(font);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, QColor(255, 255, 0));
+  label->setPalette(palette);
+  label->setAutoFillBackground(false);
+  label->setAttribute(Qt::WA_TranslucentBackground);
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  label->hide();
+  return label;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(GameSession session, Graphics& graphics, MachineServices services)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      machine_(std::move(session), graphics, *this, services) {
+  setObjectName(QStringLiteral("MainWindow"));
+  screen_ = new MachineWidget(machine_.Screen(), [this](Point at) { machine_.Click(at); }, this);
+  setCentralWidget(screen_);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  setWindowIcon(QIcon(QPixmap::fromImage(ImageOf(graphics.Icon.Pixels()))));
+  bonusCaption_ = MakeBonusCaption(screen_);
+  menus_ = std::make_unique<QtMenuBar>(
+      *menuBar(), machine_.Marks(), [this](MenuId id) { machine_.Choose(id); },
+      [this](MenuId id) { machine_.MenuOpening(id); });
+  machine_.Marks().Watch(this);
+  machine_.Load();
+  CenterOnScreen();
+}
+
+void MainWindow::CenterOnScreen() {
+  adjustSize();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->geometry();
+  const QSize size = frameGeometry().size();
+  move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+void MainWindow::Present(Rect area) { screen_->Show(area); }
+
+void MainWindow::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+
+void MainWindow::ShowBonusCaption(const std::string& text) {
+  bonusCaption_->setText(QString::fromStdString(text));
+  bonusCaption_->show();
+  bonusCaption_->repaint();
+}
+
+void MainWindow::HideBonusCaption() { bonusCaption_->hide(); }
+
+void MainWindow::StopWaiting() {
+  if (EndWaits) EndWaits();
+}
+
+void MainWindow::EndProgram() {
+  close();
+  QCoreApplication::quit();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (machine_.KeyDown(MachineKeyCode(*event))) {
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  machine_.Close();
+  event->accept();
+}
+
+}  // namespace tikirama

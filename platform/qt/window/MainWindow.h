@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "Graphics.h"
+#include "Machine.h"
+#include "MachineHost.h"
+#include "MachineWidget.h"
+#include "QtMenuBar.h"
+
+namespace tikirama {
+
+// The machine's Qt window: a fixed-size main window with the machine's
+// picture as its client area, the bonus caption over it and the menu bar
+// built from the menu table. It forwards clicks, keys, menu choices and the
+// close box to the machine and shows what the machine presents; the game
+// itself is the machine's.
+class MainWindow : public QMainWindow, public MachineHost {
+  Q_OBJECT
+
+ public:
+  // Makes the machine and runs its load, then centres the window on the
+  // screen; the start-up shows it.
+  MainWindow(GameSession session, Graphics& graphics, MachineServices services);
+
+  Machine& TheMachine() { return machine_; }
+  MachineWidget& Screen() { return *screen_; }
+  QtMenuBar& Menus() { return *menus_; }
+  QLabel& BonusCaption() { return *bonusCaption_; }
+
+  // Told when a play is abandoned because the window closed, so that the
+  // clock's pause that is letting events in returns at once.
+  std::function<void()> EndWaits;
+
+  // MachineHost.
+  void Present(Rect area) override;
+  void SetCaption(const std::string& caption) override;
+  void ShowBonusCaption(const std::string& text) override;
+  void HideBonusCaption() override;
+  bool Minimized() const override { return isMinimized(); }
+  void StopWaiting() override;
+  void EndProgram() override;
+  void CheckChanged(MenuId id, bool checked) override { menus_->CheckChanged(id, checked); }
+  void EnabledChanged(MenuId id, bool enabled) override { menus_->EnabledChanged(id, enabled); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CenterOnScreen();
+
+  Machine machine_;
+  MachineWidget* screen_;
+  QLabel* bonusCaption_;
+  std::unique_ptr<QtMenuBar> menus_;
+};
+
+}  // namespace tikirama

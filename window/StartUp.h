@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "GameSession.h"
+
+namespace tikirama {
+
+// The program's folder as the game addresses its files: without blanks at
+// either end and without a closing "/" or "\", so the program in the root
+// folder gives "" and every file path still has exactly one separator before
+// the name.
+std::string ProgramFolder(const std::string& applicationDir);
+
+// The session as the machine's load finds it: the program's folder, the
+// product texts, three $1 coins to a spin with the caption colour of green
+// digits, sound on, the "Fast" spin speed, the reels' place on the machine
+// and an empty, ready machine. The menu table's start-up check marks show
+// the same settings.
+GameSession StartUpSession(const std::string& appDir);
+
+}  // namespace tikirama
