@@ -111,10 +111,12 @@ void CheckWrite(const SaveRecord& record, FuzzedDataProvider& in) {
   }
   if (!back) return;
   FUZZ_REQUIRE(back->Figures == game.Figures);
-  // The stored name is where typing stops changing it: saving the shown
-  // name again writes the same bytes.
+  // The stored name is where typing stops changing it: saving the same game
+  // under the shown name again writes the same bytes. (The game's own menu
+  // choices, not those read back: a menu field the game leaves alone may
+  // hold its digit with blanks around it, which a choice would rewrite.)
   SaveRecord again = written;
-  FUZZ_REQUIRE(!WriteGame(again, SlotCaption(written), *back));
+  FUZZ_REQUIRE(!WriteGame(again, SlotCaption(written), game));
   FUZZ_REQUIRE(again == written);
   FUZZ_REQUIRE(written.Field(SaveField::Filler) == std::string(400, ' '));
 }
