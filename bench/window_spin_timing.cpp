@@ -1,23 +1,41 @@
-// Plays spins on the machine's Qt window with the real Qt clock and prints, for each
-// spin speed, how late the reel frames reach the screen against their due
-// time (median and 99th percentile) and the CPU time a spin costs; then the
-// time of a full repaint of the machine.
+// Plays whole plays (spin and count-up) on the machine's Qt window with the
+// real Qt clock, as a player pressing Enter does, and measures what the
+// player gets: how late each step of the spin (the handle pull and the 94
+// reel frames) and of the count-up is on the screen against the moment it is
+// due counted from the start of the spin or the count-up, the CPU the whole
+// play costs at each speed, and the time of a full repaint of the machine.
 //
-// Usage: tikirama-window-bench [spins per speed, default 3]
-// Targets: frames within 2 ms of due at the median and 5 ms at p99; at most
-// 10 % of one core during a spin at "Fast"; a repaint under 2 ms.
+// On an X server (DISPLAY set) it uses Qt's xcb platform, and a step counts
+// as shown once the X server has taken its pixels: the widget's repaint has
+// returned and a round trip to the server has come back. Without a display
+// it falls back to the offscreen platform and says so. See
+// tikirama-run-window-bench for a run on a private Xvfb.
+//
+// Usage: tikirama-window-bench [plays per speed, default 3]
+// Exits with 1, naming each target missed: steps late by at most 2 ms at the
+// median and 5 ms at the 99th percentile at every speed, a repaint within
+// 2 ms at the median, and at most 10 % of one core over a play at "Fast".
 #include <QApplication>
+#include <QWindow>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <sys/resource.h>
 #include <vector>
 
+#ifdef TIKIRAMA_BENCH_XCB
+#include <xcb/xcb.h>
+#endif
+
 #include "BuiltInArt.h"
 #include "DiskFileStore.h"
+#include "GameRules.h"
 #include "Graphics.h"
+#include "KeyCodes.h"
 #include "MainWindow.h"
 #include "QtClock.h"
 #include "QtMessageBoxes.h"
@@ -26,35 +44,75 @@
 #include "RandomSource.h"
 #include "SoundSystem.h"
 #include "StartUp.h"
+#include "window_play_schedule.h"
+#include "window_play_steps.h"
 
 namespace {
 
 using namespace tikirama;
-using Steady = std::chrono::steady_clock;
+using namespace tikirama::bench;
 
-// The Qt clock, noting when each reel frame is finished: the animation lets
-// events in right after a frame is on the screen, and the wait before it
-// names the frame's due time.
-class FrameTimingClock : public Clock {
+constexpr double MedianTargetMs = 2;
+constexpr double P99TargetMs = 5;
+constexpr double RepaintTargetMs = 2;
+constexpr double FastLoadTarget = 0.10;
+
+struct Speed {
+  const char* name;
+  int menuIndex;
+  int frameDelay;
+};
+constexpr std::array<Speed, 4> Speeds = {{{"Very Fast", 0, 10}, {"Fast", 1, 25}, {"Medium", 2, 40}, {"Slow", 3, 60}}};
+
+// Every draw the same number, so every spin stops on the same pay line; the
+// bench picks one that wins a little, so every play has a count-up.
+class FixedRandom : public RandomSource {
  public:
-  explicit FrameTimingClock(QtClock& clock) : clock_(clock) {}
-  std::uint64_t NowMs() override { return clock_.NowMs(); }
-  void WaitUntil(std::uint64_t ms) override {
-    clock_.WaitUntil(ms);
-    due_ = clock_.TimeOf(ms);
-  }
-  void LetEventsIn() override {
-    if (due_) lateMs.push_back(std::chrono::duration<double, std::milli>(Steady::now() - *due_).count());
-    due_.reset();
-    clock_.LetEventsIn();
-  }
-  void LetEventsInUntil(std::uint64_t ms) override { clock_.LetEventsInUntil(ms); }
+  void Reseed() override {}
+  double Uniform() override { return u; }
+  double u = 0.5;
+};
 
-  std::vector<double> lateMs;
+// Makes sure the X server has carried out everything sent so far.
+class XServer {
+ public:
+  XServer() {
+#ifdef TIKIRAMA_BENCH_XCB
+    if (const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) connection_ = x11->connection();
+#endif
+  }
+  bool Present() const { return connection_ != nullptr; }
+  void Sync() const {
+#ifdef TIKIRAMA_BENCH_XCB
+    if (connection_) std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+#endif
+  }
 
  private:
-  QtClock& clock_;
-  std::optional<Steady::time_point> due_;
+#ifdef TIKIRAMA_BENCH_XCB
+  xcb_connection_t* connection_ = nullptr;
+#else
+  void* connection_ = nullptr;
+#endif
+};
+
+// The machine's window, telling the step clock whenever a part of the
+// machine is on the screen.
+class TimedWindow : public MainWindow {
+ public:
+  TimedWindow(GameSession session, Graphics& graphics, MachineServices services, PlayStepClock& steps,
+              const XServer& server)
+      : MainWindow(std::move(session), graphics, services), steps_(steps), server_(server) {}
+
+  void Present(Rect area) override {
+    MainWindow::Present(area);
+    server_.Sync();
+    steps_.Shown();
+  }
+
+ private:
+  PlayStepClock& steps_;
+  const XServer& server_;
 };
 
 double CpuSeconds() {
@@ -71,62 +129,197 @@ double Percentile(std::vector<double> values, double p) {
   return values[std::min(k, values.size() - 1)];
 }
 
+double Ms(Steady::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The lateness of steps, and its three parts: how far the tick a step waited
+// for had already slipped behind its due tick, how late the wait returned,
+// and how long drawing the step and showing it took.
+struct Figures {
+  std::vector<double> lateMs;
+  std::vector<double> slipMs;
+  std::vector<double> wakeMs;
+  std::vector<double> drawMs;
+  std::vector<double> lastStepLateMs;  // how far behind a spin's last frame is
+  double cpuSeconds = 0;
+  double wallSeconds = 0;
+  int plays = 0;
+};
+
+// Adds the lateness of `steps` against the ticks they were due at; false if
+// a step never reached the screen.
+bool AddLateness(const PlayStepClock& clock, const std::vector<PlayStep>& steps,
+                 const std::vector<std::uint64_t>& due, Figures& figures) {
+  for (std::size_t n = 0; n < steps.size(); ++n) {
+    const PlayStep& step = steps[n];
+    if (!step.shown) return false;
+    const auto waitedFor = clock.TimeOf(step.waitedForMs);
+    figures.lateMs.push_back(Ms(*step.shown - clock.TimeOf(due[n])));
+    figures.slipMs.push_back(Ms(waitedFor - clock.TimeOf(due[n])));
+    figures.wakeMs.push_back(Ms(step.woke - waitedFor));
+    figures.drawMs.push_back(Ms(*step.shown - step.woke));
+  }
+  return true;
+}
+
+// The fixed draw whose spin wins the least: the smallest paying multiplier,
+// neither the jackpot nor a bonus row. Spinning to find it only changes the
+// stops and the spin counter.
+std::optional<int> ChooseWinningDraw(Machine& machine, FixedRandom& random) {
+  std::optional<int> best;
+  int bestMultiplier = 0;
+  const int theme = machine.Session().CurrentTheme;
+  for (int stop = 0; stop < StopsPerReel; ++stop) {
+    random.u = (stop + 0.5) / StopsPerReel;
+    machine.Rules().ComputeSpin();
+    const auto [a, b, c] = machine.Rules().PayLine();
+    const int row = PayingRow(theme, a, b, c);
+    if (row <= 0 || row == PayRowCount - 1) continue;  // the jackpot row or the bonus row
+    const int multiplier = machine.Session().PayMultiplier[static_cast<std::size_t>(row)];
+    if (multiplier > 0 && (!best || multiplier < bestMultiplier)) {
+      best = stop;
+      bestMultiplier = multiplier;
+    }
+  }
+  if (best) random.u = (*best + 0.5) / StopsPerReel;
+  return best;
+}
+
+void PrintRow(const char* name, const Figures& f) {
+  std::printf("%-10s %5d %6zu %7.3f %7.3f %7.3f %8.3f %8.3f", name, f.plays, f.lateMs.size(), Percentile(f.lateMs, 0.5),
+              Percentile(f.lateMs, 0.95), Percentile(f.lateMs, 0.99), Percentile(f.lateMs, 1.0),
+              Percentile(f.lastStepLateMs, 0.5));
+  if (f.wallSeconds > 0) {
+    std::printf(" %9.1f %8.1f %%", 1000 * f.cpuSeconds / f.plays, 100 * f.cpuSeconds / f.wallSeconds);
+  }
+  std::printf("\n");
+}
+
+void PrintParts(const char* name, const Figures& f) {
+  std::printf("%-10s %7.3f %7.3f %9.3f %7.3f %9.3f %7.3f\n", name, Percentile(f.slipMs, 0.5), Percentile(f.slipMs, 0.99),
+              Percentile(f.wakeMs, 0.5), Percentile(f.wakeMs, 0.99), Percentile(f.drawMs, 0.5),
+              Percentile(f.drawMs, 0.99));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+  }
   QApplication application(argc, argv);
-  const int spins = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  const int plays = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  const XServer server;
 
   QtClock qtClock;
-  FrameTimingClock clock(qtClock);
+  PlayStepClock clock(qtClock);
   QtMessageBoxes messages;
   Graphics graphics(art::BuiltInArt());
   const QtTextRenderer text;
   QtTimerFactory timers;
   DiskFileStore files;
-  const auto random = MakeClockSeededRandom();
+  FixedRandom random;
   // The real sounds into a silent output that takes the mix at the rate of a
-  // device, so the spin's CPU time includes mixing its sounds.
+  // device, so the play's CPU time includes mixing its sounds and the win
+  // sound lasts as long as on a device.
   std::optional<SoundSystem> sound;
   const auto makeSounds = [&](GameSession& s, MenuMarks& marks) -> SoundEffects& {
-    sound.emplace(s, *random, [] { return false; }, marks, nullptr);
+    sound.emplace(s, random, [] { return false; }, marks, nullptr);
     return sound->Effects();
   };
-  MainWindow window(StartUpSession(ProgramFolder(QCoreApplication::applicationDirPath().toStdString())), graphics,
-                    {makeSounds, clock, messages, *random, text, timers, files});
+  TimedWindow window(StartUpSession(ProgramFolder(QCoreApplication::applicationDirPath().toStdString())), graphics,
+                     {makeSounds, clock, messages, random, text, timers, files}, clock, server);
   Machine& machine = window.TheMachine();
   window.show();
-  QCoreApplication::processEvents();
+  // Past the banner's opening jackpot show, as a player who waits for it.
+  qtClock.LetEventsInUntil(qtClock.NowMs() + 4500);
+  const bool exposed = window.windowHandle() && window.windowHandle()->isExposed();
 
-  const char* speeds[] = {"Very Fast", "Fast", "Medium", "Slow"};
-  std::printf("%-10s %7s %9s %9s %12s %9s\n", "speed", "frames", "median", "p99", "CPU/spin", "CPU load");
-  for (int speed = 0; speed < 4; ++speed) {
-    machine.SelectSpinSpeed(speed);
-    clock.lateMs.clear();
-    double cpu = 0;
-    double wall = 0;
-    for (int k = 0; k < spins; ++k) {
-      machine.Rules().ComputeSpin();
+  const auto winningDraw = ChooseWinningDraw(machine, random);
+  if (!winningDraw) {
+    std::fprintf(stderr, "No stop of the first theme wins a plain payoff on all three reels.\n");
+    return 2;
+  }
+  machine.KeyDown(KeyB);  // the wager every play replays
+
+  std::printf("Platform %s%s: a step is shown once %s.\n", qPrintable(QGuiApplication::platformName()),
+              exposed ? "" : " (window not exposed)",
+              server.Present() ? "its repaint has returned and the X server has answered a round trip"
+                               : "its repaint into Qt's memory has returned (no screen)");
+  std::printf("Lateness in ms against the due time counted from the start of the spin (or count-up);\n"
+              "\"end\" is the median lateness of the last step; CPU over the whole play, count-up included.\n");
+  std::printf("%-10s %5s %6s %7s %7s %7s %8s %8s %9s %10s\n", "speed", "plays", "steps", "median", "p95", "p99", "max",
+              "end", "CPU/play", "CPU load");
+
+  std::vector<std::string> missed;
+  const auto check = [&missed](const std::string& what, double value, double target, const char* unit) {
+    if (value > target) {
+      char line[160];
+      std::snprintf(line, sizeof line, "%s %.3f %s > %.3g %s", what.c_str(), value, unit, target, unit);
+      missed.emplace_back(line);
+    }
+  };
+  std::array<Figures, Speeds.size()> spins;
+  Figures countUp;
+  for (std::size_t i = 0; i < Speeds.size(); ++i) {
+    const Speed& speed = Speeds[i];
+    Figures& spin = spins[i];
+    machine.SelectSpinSpeed(speed.menuIndex);
+    for (int k = 0; k < plays; ++k) {
+      qtClock.LetEventsInUntil(qtClock.NowMs() + 200);
+      clock.TakeSteps();
       const double cpu0 = CpuSeconds();
       const auto wall0 = Steady::now();
-      machine.AnimateSpin();
-      cpu += CpuSeconds() - cpu0;
-      wall += std::chrono::duration<double>(Steady::now() - wall0).count();
+      machine.KeyDown(KeyEnter);
+      spin.cpuSeconds += CpuSeconds() - cpu0;
+      spin.wallSeconds += std::chrono::duration<double>(Steady::now() - wall0).count();
+      ++spin.plays;
+      ++countUp.plays;
+
+      const std::vector<PlayStep> steps = clock.TakeSteps();
+      const int amount = machine.Session().LastWager * machine.Session().LastMultiplier;
+      if (steps.size() != static_cast<std::size_t>(SpinSteps + amount + 1)) {
+        std::fprintf(stderr, "A play at %s took %zu timed steps instead of %d for the spin and %d for the count-up.\n",
+                     speed.name, steps.size(), SpinSteps, amount + 1);
+        return 2;
+      }
+      const std::vector<PlayStep> spinSteps(steps.begin(), steps.begin() + SpinSteps);
+      const std::vector<PlayStep> countUpSteps(steps.begin() + SpinSteps, steps.end());
+      const std::uint64_t spinStart = spinSteps.front().readBeforeMs;
+      const std::size_t spinLate = spin.lateMs.size();
+      if (!AddLateness(clock, spinSteps, SpinDueTicks(spinStart, speed.frameDelay), spin) ||
+          !AddLateness(clock, countUpSteps, CountUpDueTicks(countUpSteps.front().readBeforeMs, amount), countUp)) {
+        std::fprintf(stderr, "A step of a play at %s never reached the screen.\n", speed.name);
+        return 2;
+      }
+      spin.lastStepLateMs.push_back(spin.lateMs[spinLate + SpinSteps - 1]);
     }
-    std::printf("%-10s %7zu %7.3f ms %6.3f ms %9.2f ms %8.1f %%\n", speeds[speed], clock.lateMs.size(),
-                Percentile(clock.lateMs, 0.5), Percentile(clock.lateMs, 0.99), 1000 * cpu / spins,
-                100 * cpu / wall);
+    PrintRow(speed.name, spin);
+    const std::string at = std::string(" at \"") + speed.name + "\"";
+    check("median spin step lateness" + at, Percentile(spin.lateMs, 0.5), MedianTargetMs, "ms");
+    check("p99 spin step lateness" + at, Percentile(spin.lateMs, 0.99), P99TargetMs, "ms");
+    if (std::string(speed.name) == "Fast") check("CPU load" + at, spin.cpuSeconds / spin.wallSeconds * 100, FastLoadTarget * 100, "%");
   }
+  PrintRow("count-up", countUp);
+  std::printf("Parts of the lateness in ms: the tick waited for behind its due tick (slip), the wait's\n"
+              "return after that tick (wake-up), drawing and showing the step (draw).\n");
+  std::printf("%-10s %7s %7s %9s %7s %9s %7s\n", "steps", "slip", "p99", "wake-up", "p99", "draw", "p99");
+  for (std::size_t i = 0; i < Speeds.size(); ++i) PrintParts(Speeds[i].name, spins[i]);
+  PrintParts("count-up", countUp);
+  check("median count-up step lateness", Percentile(countUp.lateMs, 0.5), MedianTargetMs, "ms");
+  check("p99 count-up step lateness", Percentile(countUp.lateMs, 0.99), P99TargetMs, "ms");
 
   std::vector<double> repaintMs;
   for (int k = 0; k < 200; ++k) {
     const auto t0 = Steady::now();
     machine.RepaintMachine();
-    repaintMs.push_back(std::chrono::duration<double, std::milli>(Steady::now() - t0).count());
+    repaintMs.push_back(Ms(Steady::now() - t0));
   }
-  std::printf("RepaintMachine (drawn and on the screen): median %.3f ms, p99 %.3f ms\n", Percentile(repaintMs, 0.5),
-              Percentile(repaintMs, 0.99));
+  std::printf("RepaintMachine, drawn and shown as a step is: median %.3f ms, p99 %.3f ms, max %.3f ms\n",
+              Percentile(repaintMs, 0.5), Percentile(repaintMs, 0.99), Percentile(repaintMs, 1.0));
+  check("median RepaintMachine", Percentile(repaintMs, 0.5), RepaintTargetMs, "ms");
   sound->Shutdown();
-  return 0;
+
+  for (const std::string& line : missed) std::printf("MISSED: %s\n", line.c_str());
+  if (missed.empty()) std::printf("All targets met.\n");
+  return missed.empty() ? 0 : 1;
 }

@@ -26,7 +26,7 @@ void SaveBannerText(GameSession& s, FileStore& files, MessageBoxes& messages) {
                       ").\n\nThe new text scrolls in the banner until the program ends" +
                       (existed ? "; the file is left as it was." : "."));
   }
-  s.BannerReady = 0;
+  s.BannerReady = false;
 }
 
 }  // namespace tikirama

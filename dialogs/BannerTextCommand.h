@@ -15,7 +15,7 @@ namespace tikirama {
 void ChangeBannerText(GameSession& s, BannerTextView& view, FileStore& files, MessageBoxes& messages);
 
 // The part of the command after OK: BannerText := BannerEdit, the banner file
-// is replaced, BannerReady := 0. When the file cannot be written the player
+// is replaced, BannerReady := false. When the file cannot be written the player
 // is told which file and why; the new text stays in use until the program
 // ends and the old file keeps the previous text.
 void SaveBannerText(GameSession& s, FileStore& files, MessageBoxes& messages);

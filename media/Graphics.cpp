@@ -29,12 +29,12 @@ Graphics::Graphics()
       Digital(362, 42, Black),
       Digits(181, 21, Black),
       Banner(65, 20),
-      Picture2(192, 192),
+      ReelBitmap(192, 192),
       Cabinet(353, 522, WindowBlue),
       TitlePlate(200, 128, WindowBlue),
       Icon(32, 32, WindowBlue) {
-  for (auto& glyphs : Image1) glyphs = Surface(181, 21, Black);
-  for (auto& lamp : Image2) lamp = Surface(32, 41, WindowBlue);
+  for (auto& glyphs : ColouredDigits) glyphs = Surface(181, 21, Black);
+  for (auto& lamp : BeaconLamps) lamp = Surface(32, 41, WindowBlue);
   Banner.Font().points = 8.25;
   Banner.Font().weight = Weight::Regular;
 }
@@ -43,12 +43,12 @@ Graphics::Graphics(std::span<const StoredPicture> builtIn) : Graphics() {
   LoadBuiltIn(Handle[0], builtIn, "handle");
   LoadBuiltIn(Handle[1], builtIn, "handle-eraser");
   LoadBuiltIn(Digital, builtIn, "digital");
-  for (std::size_t k = 0; k < Image1.size(); ++k) LoadBuiltIn(Image1[k], builtIn, "digits-" + std::to_string(k));
-  for (std::size_t k = 0; k < Image2.size(); ++k) LoadBuiltIn(Image2[k], builtIn, "beacon-" + std::to_string(k));
+  for (std::size_t k = 0; k < ColouredDigits.size(); ++k) LoadBuiltIn(ColouredDigits[k], builtIn, "digits-" + std::to_string(k));
+  for (std::size_t k = 0; k < BeaconLamps.size(); ++k) LoadBuiltIn(BeaconLamps[k], builtIn, "beacon-" + std::to_string(k));
   LoadBuiltIn(Cabinet, builtIn, "cabinet");
   LoadBuiltIn(TitlePlate, builtIn, "title");
   LoadBuiltIn(Icon, builtIn, "icon");
-  Digits = Image1[2];
+  Digits = ColouredDigits[2];
 }
 
 }  // namespace tikirama

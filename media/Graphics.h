@@ -26,15 +26,15 @@ class Graphics {
   std::array<Surface, 2> Handle;     // 0: handle at rest 101 x 226; 1: eraser 101 x 72
   Surface Digital;                   // large red LED glyphs, 362 x 42
   Surface Digits;                    // small LED glyphs in the current colour, 181 x 21
-  std::array<Surface, 7> Image1;     // small LED glyphs in the seven digit colours
-  std::array<Surface, 3> Image2;     // beacon: 0 dark, 1 lit left, 2 lit right; 32 x 41
+  std::array<Surface, 7> ColouredDigits;  // small LED glyphs in the seven digit colours
+  std::array<Surface, 3> BeaconLamps;     // beacon: 0 dark, 1 lit left, 2 lit right; 32 x 41
   Surface Banner;                    // the banner picture, 20 high
 
   // The main window's two theme bitmaps and built-in pictures.
-  Surface Picture2;    // reel-symbol bitmap of the current theme
+  Surface ReelBitmap;  // reel-symbol bitmap of the current theme
   // Payoff-table bitmap of the current theme; it has no pixels until the
   // first one is loaded, so a panel without one shows no icons at all.
-  Surface Picture3;
+  Surface PayBitmap;
   Surface Cabinet;     // 353 x 522
   Surface TitlePlate;  // 200 x 128
   Surface Icon;        // 32 x 32

@@ -12,12 +12,12 @@ void GraphicsReelPictures::ClearStrips() {
 }
 
 std::optional<std::string> GraphicsReelPictures::LoadReelBitmap(const std::string& path) {
-  auto error = LoadBitmap(g_.Picture2, files_, path);
+  auto error = LoadBitmap(g_.ReelBitmap, files_, path);
   reelBitmapLoaded_ = !error;
-  if (!error && (g_.Picture2.Width() < 3 * ReelTile || g_.Picture2.Height() < 3 * ReelTile)) {
+  if (!error && (g_.ReelBitmap.Width() < 3 * ReelTile || g_.ReelBitmap.Height() < 3 * ReelTile)) {
     reelBitmapLoaded_ = false;
-    return "the picture is " + std::to_string(g_.Picture2.Width()) + " x " +
-           std::to_string(g_.Picture2.Height()) + " pixels; it must be at least 192 x 192";
+    return "the picture is " + std::to_string(g_.ReelBitmap.Width()) + " x " +
+           std::to_string(g_.ReelBitmap.Height()) + " pixels; it must be at least 192 x 192";
   }
   return error;
 }
@@ -26,13 +26,13 @@ void GraphicsReelPictures::LoadPayBitmap(const std::string& path) {
   // A payoff-table picture that cannot be read keeps the previous one (or,
   // before the first, none), so the panel never shows blank squares.
   Surface picture;
-  if (!LoadBitmap(picture, files_, path)) g_.Picture3 = std::move(picture);
+  if (!LoadBitmap(picture, files_, path)) g_.PayBitmap = std::move(picture);
 }
 
 void GraphicsReelPictures::CopyTile(int reel, int code, int tileRow, int rows, int stripRow) {
   if (!reelBitmapLoaded_) return;  // the strips stay empty
   const TileRect tile = TileAddress(code, ReelTile);
-  CopyRect(g_.SlotWheel[static_cast<std::size_t>(reel)], 0, stripRow, ReelTile, rows, g_.Picture2,
+  CopyRect(g_.SlotWheel[static_cast<std::size_t>(reel)], 0, stripRow, ReelTile, rows, g_.ReelBitmap,
            tile.x, tile.y + tileRow);
 }
 

@@ -6,7 +6,7 @@
 
 namespace tikirama {
 
-// BuildReels' view of the picture holder: the strips, Picture2 and Picture3,
+// BuildReels' view of the picture holder: the strips, ReelBitmap and PayBitmap,
 // with the theme bitmaps read through the file store.
 class GraphicsReelPictures : public ReelPictures {
  public:

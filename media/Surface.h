@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Colour.h"
-#include "FontSpec.h"
+#include "FontStyle.h"
 #include "PixelBuffer.h"
 
 namespace tikirama {
@@ -29,8 +29,8 @@ class Surface {
   // Replaces the picture, taking its size (a surface that resizes to its picture).
   void SetPicture(PixelBuffer picture) { pixels_ = std::move(picture); }
 
-  FontSpec& Font() { return font_; }
-  const FontSpec& Font() const { return font_; }
+  FontStyle& Font() { return font_; }
+  const FontStyle& Font() const { return font_; }
 
   PixelBuffer& Pixels() { return pixels_; }
   const PixelBuffer& Pixels() const { return pixels_; }
@@ -38,7 +38,7 @@ class Surface {
  private:
   PixelBuffer pixels_;
   Colour background_ = White;
-  FontSpec font_;
+  FontStyle font_;
 };
 
 }  // namespace tikirama

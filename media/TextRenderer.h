@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Colour.h"
-#include "FontSpec.h"
+#include "FontStyle.h"
 #include "PixelBuffer.h"
 
 namespace tikirama {
@@ -19,15 +19,15 @@ class TextRenderer {
   // character cell at (x, y). Only the glyphs are drawn, with smoothed edges
   // blended into what is already there; nothing is filled behind them, and
   // whatever falls outside the buffer is left out.
-  virtual void Draw(PixelBuffer& target, int x, int y, Colour colour, const FontSpec& font,
+  virtual void Draw(PixelBuffer& target, int x, int y, Colour colour, const FontStyle& font,
                     std::string_view utf8) const = 0;
 
   // The advance of the text in whole pixels: where a text printed right after
   // it would start.
-  virtual int Width(const FontSpec& font, std::string_view utf8) const = 0;
+  virtual int Width(const FontStyle& font, std::string_view utf8) const = 0;
 
   // The distance in pixels from the top of a character cell to the baseline.
-  virtual int Ascent(const FontSpec& font) const = 0;
+  virtual int Ascent(const FontStyle& font) const = 0;
 };
 
 }  // namespace tikirama

@@ -11,9 +11,9 @@ enum class MachineState { Ready, Busy };
 
 // The game rules: the session and theme operations, the reels and the spin
 // outcome, payoff evaluation with the jackpot pools, wagers, bonuses,
-// automatic play and the bank. Each procedure bears the design's name and
-// follows its algorithm step by step, reaching the outside world only through
-// the system layer.
+// automatic play and the bank. Each procedure is named after the step of
+// play it carries out and reaches the outside world only through the system
+// layer.
 class GameRules {
  public:
   GameRules(GameSession& session, SystemLayer system) : s_(session), sys_(system) {}
@@ -28,7 +28,8 @@ class GameRules {
   void NewGame(int t);
   void ChangeGame(int t);
   void SetBusy(MachineState state);
-  // Main window load, step 6: reels 0, 1, 2 rest on stops 7, 6 and 13.
+  // Called once when the machine is made: reels 0, 1 and 2 rest on stops 7,
+  // 6 and 13.
   void SetRestingReels();
 
   // Reels and outcome.

@@ -39,12 +39,12 @@ struct GameSession {
   // Game.
   int CurrentTheme = 0;
   ThemeDescription ThemeInfo;
-  int KeepBank = 0;
+  bool KeepBank = false;  // set by Change Game: the next ResetBank keeps the money
   int FreeSpinsLeft = 0;
   int UntilWinCount = 0;
   int LastMultiplier = 0;
   int LastPayRow = 0;
-  int Ready = 1;
+  bool Ready = true;      // false while the machine is busy
 
   // Per-theme statistics and pools, indexed by theme number.
   std::array<Cents, ThemeCount> TotalWagered{};
@@ -69,12 +69,12 @@ struct GameSession {
 
   // Settings owned by the window, sound and banner code.
   int FrameDelay = 25;        // milliseconds per spin animation step
-  int SoundOn = 1;
+  bool SoundOn = true;        // the Sound menu's "On"
   std::string MidiBaseName;   // "TIKIR" + theme digit + song digit, empty at start-up
   int LabelColor = 12;        // palette index of the captions drawn on the machine
   std::string BannerText;     // UTF-8; banner files hold it in Windows-1252
   std::string BannerEdit;
-  int BannerReady = 0;
+  bool BannerReady = false;   // the banner picture is built from BannerText
   int LoadSlot = -1;
 
   // Texts of the About box, set once at start-up.

@@ -34,7 +34,7 @@ class Presentation {
   virtual void RestartBanner() = 0;
   virtual void LoadBannerText() = 0;
 
-  // The bonus caption Label2 and the window caption.
+  // The bonus caption and the window caption.
   virtual void ShowBonusCaption(const std::string& caption) = 0;
   virtual void HideBonusCaption() = 0;
   virtual void SetCaption(const std::string& caption) = 0;

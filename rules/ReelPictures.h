@@ -6,8 +6,8 @@
 namespace tikirama {
 
 // The pictures BuildReels composes: the three strip pictures (64 x 1968,
-// white), the reel-symbol bitmap (Picture2) and the payoff-table bitmap
-// (Picture3). The media code implements it over the hidden picture holder.
+// white), the theme's reel-symbol bitmap and its payoff-table bitmap. The
+// media code implements it over the hidden picture holder.
 class ReelPictures {
  public:
   virtual ~ReelPictures() = default;

@@ -28,12 +28,12 @@ void GameRules::ApplyTheme() {
   if (!std::filesystem::exists(s_.PayBitmapPath, ignored)) s_.PayBitmapPath.clear();
   BuildReels();
   ResetBank();
-  s_.BannerReady = 0;  // the banner picture is rebuilt at the next tick
+  s_.BannerReady = false;  // the banner picture is rebuilt at the next tick
 }
 
 void GameRules::ResetBank() {
   const auto t = static_cast<std::size_t>(s_.CurrentTheme);
-  if (s_.KeepBank == 0) {
+  if (!s_.KeepBank) {
     s_.Credits = FromCredits(500);
     s_.BankTotal = s_.Credits;
     s_.SpinCount[t] = 0;
@@ -42,7 +42,7 @@ void GameRules::ResetBank() {
     s_.TotalWagered[t] = 0;
   }
   if (s_.Jackpot[t] == 0) s_.Jackpot[t] = JackpotSeed;
-  s_.KeepBank = 0;
+  s_.KeepBank = false;
 }
 
 void GameRules::NewGame(int t) {
@@ -58,7 +58,7 @@ void GameRules::NewGame(int t) {
 void GameRules::ChangeGame(int t) {
   if (t < 0 || t >= ThemeCount) return;
   sys_.sounds.CloseMusic();
-  s_.KeepBank = 1;  // ResetBank keeps the money, the statistics and the pool
+  s_.KeepBank = true;  // ResetBank keeps the money, the statistics and the pool
   EnterTheme(t);
 }
 
@@ -77,10 +77,10 @@ void GameRules::EnterTheme(int t) {
 void GameRules::SetBusy(MachineState state) {
   if (state == MachineState::Busy) {
     sys_.ui.SetTopMenus(MenuState::Disabled);
-    s_.Ready = 0;
+    s_.Ready = false;
   } else {
     sys_.ui.SetTopMenus(MenuState::Enabled);
-    s_.Ready = 1;
+    s_.Ready = true;
   }
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 using Strip = std::array<int, StopsPerReel>;
 
-// A strip written as the design writes it: 28 digits, stop 0 first.
+// A strip written as a string of its 28 symbol digits, stop 0 first.
 constexpr Strip ParseStrip(std::string_view digits) {
   Strip strip{};
   for (std::size_t k = 0; k < strip.size(); ++k) strip[k] = digits[k] - '0';

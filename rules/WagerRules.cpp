@@ -22,7 +22,7 @@ constexpr const char* UntilWinCaption = "Spin 'til You Win!";
 }  // namespace
 
 void GameRules::InsertCoin() {
-  if (s_.Ready != 1) return;
+  if (!s_.Ready) return;
   if (s_.Credits < FromCredits(s_.CoinValue)) {
     sys_.messages.Warn("Wager Not Allowed", "You cannot wager more credits than you have!");
     return;
@@ -38,7 +38,7 @@ void GameRules::InsertCoin() {
 }
 
 void GameRules::StartSpin() {
-  if (s_.Ready != 1) return;
+  if (!s_.Ready) return;
   const auto t = static_cast<std::size_t>(s_.CurrentTheme);
   bool repeat = false;  // true from the second play of automatic play on
   // A refused replay ends the command; during automatic play it also ends

@@ -25,7 +25,7 @@ TEST(AutoSpin, ReplaysUntilTheFirstWin) {
   EXPECT_EQ(machine.session.Credits, FromCredits(500 - 9 + 30));
   EXPECT_EQ(machine.system.log.Count("RestartBanner"), 1);
   EXPECT_EQ(machine.system.log.Entries().back(), "RestartBanner");
-  EXPECT_EQ(machine.session.Ready, 1);
+  EXPECT_TRUE(machine.session.Ready);
 }
 
 TEST(AutoSpin, StopsWhenThePlayerUnchecksIt) {
@@ -48,7 +48,7 @@ TEST(AutoSpin, EndsWithInvalidWagerWhenTheCreditsRunOutAndResumesTheBanner) {
   ASSERT_EQ(machine.system.messages.shown.size(), 1u);
   EXPECT_EQ(machine.system.messages.shown[0].title, "Invalid Wager");
   EXPECT_EQ(machine.system.log.Count("RestartBanner"), 1);
-  EXPECT_EQ(machine.session.Ready, 1);
+  EXPECT_TRUE(machine.session.Ready);
 }
 
 TEST(AutoSpin, ContinuesWithAPaidReplayAfterALosingThirdFreeSpin) {

@@ -51,7 +51,7 @@ class BannerTest : public ::testing::Test {
     g.Banner.Resize(width, 20);
     for (int y = 0; y < 20; ++y)
       for (int x = 0; x < width; ++x) g.Banner.Pixels().Row(y)[x] = ColumnPixel(x);
-    s.BannerReady = 1;
+    s.BannerReady = true;
   }
 
   bool On() const { return menus.Checked({MenuItem::Banner, 0}); }
@@ -92,7 +92,7 @@ class BannerTest : public ::testing::Test {
   GameSession s;
   Graphics g;
   Surface screen;
-  std::vector<int> shows;  // BannerReady as each jackpot show found it
+  std::vector<bool> shows;  // BannerReady as each jackpot show found it
   std::vector<Rect> shown;
   Banner banner;
   fakes::VirtualTimers::VirtualTimer& timer;  // the banner timer
@@ -122,11 +122,11 @@ TEST_F(BannerTest, FirstBuildFitsThePictureToTheTextAndItsGap) {
   banner.Tick();
 
   Surface measure(10, 20);
-  measure.Font() = FontSpec{10, Weight::Regular, Slant::Upright};
+  measure.Font() = FontStyle{10, Weight::Regular, Slant::Upright};
   const int width = TextWidth(measure, text, "Hello") + TextWidth(measure, text, std::string(25, ' '));
   ASSERT_EQ(g.Banner.Width(), width);
   EXPECT_EQ(g.Banner.Height(), 20);
-  EXPECT_EQ(s.BannerReady, 1);
+  EXPECT_TRUE(s.BannerReady);
   banner.RestartBanner();
   EXPECT_EQ(timer.IntervalMs(), 80);
   EXPECT_EQ(g.Banner.Font().weight, Weight::Regular);
@@ -155,7 +155,7 @@ TEST_F(BannerTest, TheFaceLiesAtTwelveTwoOverItsShadowAtThirteenThree) {
   banner.Tick();
 
   Surface expected(g.Banner.Width(), 20);
-  expected.Font() = FontSpec{10, Weight::Regular, Slant::Upright};
+  expected.Font() = FontStyle{10, Weight::Regular, Slant::Upright};
   for (int x = 0; x <= expected.Width(); x += 10) {
     CopyRect(expected, x, 0, 10, 10, g.Cabinet, 250, 430);
     CopyRect(expected, x, 10, 10, 10, g.Cabinet, 250, 430);
@@ -179,7 +179,7 @@ TEST_F(BannerTest, AShorterTextRebuiltAtAFarPositionStaysInsideItsPicture) {
   InjectPicture(3000);
   banner.BannerOffset = 2500;
   s.BannerText = "Hi";
-  s.BannerReady = 0;
+  s.BannerReady = false;
   banner.Tick();
   EXPECT_LT(banner.BannerOffset, g.Banner.Width());
   EXPECT_TRUE(StripShowsPicture());
@@ -225,20 +225,20 @@ TEST_F(BannerTest, OffClearsTheStripAtOnceAndOnBringsTheTextBackAtTheNextTick) {
 
 TEST_F(BannerTest, TheFirstTickRunsTheJackpotShowOnceBeforeTheFirstBuild) {
   banner.ArmAtLoad();
-  EXPECT_EQ(banner.FirstTick, 1);
+  EXPECT_TRUE(banner.FirstTick);
   EXPECT_TRUE(timer.Active());
   EXPECT_EQ(timer.IntervalMs(), 1500);
   timers.Advance(1499);
   EXPECT_TRUE(shows.empty());
   timers.Advance(1);
-  EXPECT_EQ(shows, std::vector<int>{0});
+  EXPECT_EQ(shows, std::vector<bool>{false});
   // Scrolling goes on at its own pace from the first tick on.
   EXPECT_EQ(timer.IntervalMs(), 80);
   const int offset = banner.BannerOffset;
   timers.Advance(80);
   EXPECT_EQ(banner.BannerOffset, (offset + 10) % g.Banner.Width());
-  EXPECT_EQ(shows, std::vector<int>{0});
-  EXPECT_EQ(banner.FirstTick, 0);
+  EXPECT_EQ(shows, std::vector<bool>{false});
+  EXPECT_FALSE(banner.FirstTick);
 }
 
 TEST_F(BannerTest, ABannerOffBeforeItsFirstTickShowsTheJackpotAtTheFirstTickAfterOn) {
@@ -253,14 +253,14 @@ TEST_F(BannerTest, ABannerOffBeforeItsFirstTickShowsTheJackpotAtTheFirstTickAfte
   EXPECT_EQ(timer.IntervalMs(), 1500);
   banner.Tick();
   banner.Tick();
-  EXPECT_EQ(shows, std::vector<int>{0});
+  EXPECT_EQ(shows, std::vector<bool>{false});
 }
 
 TEST_F(BannerTest, ABannerSwitchedOffBeforeTheWindowLoadsDoesNotStart) {
   banner.SwitchChosen(1);
   banner.ArmAtLoad();
   EXPECT_FALSE(timer.Active());
-  EXPECT_EQ(banner.FirstTick, 1);
+  EXPECT_TRUE(banner.FirstTick);
 }
 
 struct WelcomeCase {

@@ -81,12 +81,12 @@ struct TrimCase {
 class BannerTrim : public BannerTextTest, public ::testing::WithParamInterface<TrimCase> {};
 
 TEST_P(BannerTrim, OkStoresTheTextWithoutOuterBlanksAndWithTwentyBlanksAppended) {
-  s.BannerReady = 1;
+  s.BannerReady = true;
   ConfirmText(GetParam().box);
   EXPECT_EQ(s.BannerEdit, GetParam().stored);
   EXPECT_EQ(s.BannerText, GetParam().stored);
   EXPECT_EQ(FileBytes().toStdString(), GetParam().stored);
-  EXPECT_EQ(s.BannerReady, 0);
+  EXPECT_FALSE(s.BannerReady);
   EXPECT_TRUE(messages.warnings.empty());
 }
 
@@ -187,14 +187,14 @@ TEST_F(BannerTextTest, ClosingTheDialogFromItsFrameChangesNothing) {
   WriteFile("Old news");
   s.BannerText = "Old news";
   s.BannerEdit = "Earlier text" + std::string(20, ' ');
-  s.BannerReady = 1;
+  s.BannerReady = true;
   RunCommand(s, disk, messages, [](BannerTextDialog& dialog) {
     dialog.TextBox()->setPlainText(QStringLiteral("Typed, then thrown away"));
     dialog.close();
   });
   EXPECT_EQ(s.BannerText, "Old news");
   EXPECT_EQ(s.BannerEdit, "Earlier text" + std::string(20, ' '));
-  EXPECT_EQ(s.BannerReady, 1);
+  EXPECT_TRUE(s.BannerReady);
   EXPECT_EQ(FileBytes(), QByteArray("Old news"));
   EXPECT_TRUE(messages.warnings.empty());
 }
@@ -246,14 +246,14 @@ class WritesFail {
 
 TEST_F(BannerTextTest, AFailedWriteKeepsTheOldFileReportsItAndUsesTheNewText) {
   WriteFile("Old reef news");
-  s.BannerReady = 1;
+  s.BannerReady = true;
   {
     WritesFail refuse(dir.path());
     ConfirmText("Fresh reef news");
   }
   EXPECT_EQ(FileBytes(), QByteArray("Old reef news"));
   EXPECT_EQ(s.BannerText, "Fresh reef news" + std::string(20, ' '));
-  EXPECT_EQ(s.BannerReady, 0);
+  EXPECT_FALSE(s.BannerReady);
   ASSERT_FALSE(messages.warnings.empty());
   EXPECT_NE(messages.warnings[0].text.find(BannerPath().toStdString()), std::string::npos)
       << messages.warnings[0].text;

@@ -331,11 +331,11 @@ TEST_F(BitmapTest, AnUnreadablePayoffSheetKeepsThePreviousOne) {
   GraphicsReelPictures pictures(graphics, files);
   Write("pay.bmp", TrueColourBmp(96, 96, [](int, int) { return Rgb(9, 99, 199); }));
   pictures.LoadPayBitmap(Path("pay.bmp"));
-  EXPECT_EQ(graphics.Picture3.Pixels().At(64, 32), Rgb(9, 99, 199));
+  EXPECT_EQ(graphics.PayBitmap.Pixels().At(64, 32), Rgb(9, 99, 199));
   pictures.LoadPayBitmap(Path("absent.bmp"));
   pictures.LoadPayBitmap(Write("junk.bmp", "junk"));
-  EXPECT_EQ(graphics.Picture3.Width(), 96);
-  EXPECT_EQ(graphics.Picture3.Pixels().At(64, 32), Rgb(9, 99, 199));
+  EXPECT_EQ(graphics.PayBitmap.Width(), 96);
+  EXPECT_EQ(graphics.PayBitmap.Pixels().At(64, 32), Rgb(9, 99, 199));
 }
 
 // Before the first payoff sheet there is no picture at all, rather than a
@@ -343,9 +343,9 @@ TEST_F(BitmapTest, AnUnreadablePayoffSheetKeepsThePreviousOne) {
 TEST_F(BitmapTest, APayoffSheetMissingFromTheStartLeavesThePictureEmpty) {
   Graphics graphics;
   GraphicsReelPictures pictures(graphics, files);
-  EXPECT_TRUE(graphics.Picture3.Pixels().Empty());
+  EXPECT_TRUE(graphics.PayBitmap.Pixels().Empty());
   pictures.LoadPayBitmap(Path("absent.bmp"));
-  EXPECT_TRUE(graphics.Picture3.Pixels().Empty());
+  EXPECT_TRUE(graphics.PayBitmap.Pixels().Empty());
 }
 
 }  // namespace

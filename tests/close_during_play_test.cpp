@@ -104,11 +104,11 @@ TEST(PlayGuard, AnErrorInAPlayIsReportedAndFreesTheMachine) {
   MachineRig rig;
   int presents = 0;
   rig.host.onPresent = [&] {
-    if (rig.machine.Session().Ready == 0 && ++presents == 20) throw std::runtime_error("screen lost");
+    if (!rig.machine.Session().Ready && ++presents == 20) throw std::runtime_error("screen lost");
   };
   for (int coin = 0; coin < 3; ++coin) EXPECT_NO_THROW(rig.machine.Click({200, 20}));
   ASSERT_EQ(rig.messages.titles, (std::vector<std::string>{"Play Stopped"}));
-  EXPECT_EQ(rig.machine.Session().Ready, 1);
+  EXPECT_TRUE(rig.machine.Session().Ready);
   EXPECT_TRUE(rig.machine.Marks().Enabled({MenuItem::FileMenu, 0}));
   EXPECT_EQ(rig.host.programEnds, 0);
   rig.host.onPresent = nullptr;

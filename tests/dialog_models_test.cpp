@@ -81,11 +81,11 @@ TEST_F(BannerTextModelTest, OkTrimsBlanksKeepsLineBreaksAsCrLfAndAppendsTheGap) 
       {"Caf\xC3\xA9 \xE2\x82\xAC" "5", "Caf\xC3\xA9 \xE2\x82\xAC" "5" + Gap},
   };
   for (const auto& c : cases) {
-    s.BannerReady = 1;
+    s.BannerReady = true;
     Confirm(c.box);
     EXPECT_EQ(s.BannerEdit, c.stored) << c.box;
     EXPECT_EQ(s.BannerText, c.stored) << c.box;
-    EXPECT_EQ(s.BannerReady, 0) << c.box;
+    EXPECT_FALSE(s.BannerReady) << c.box;
   }
   // The file holds one Windows-1252 byte per character.
   EXPECT_EQ(disk.files.at("/games/CORAL.BAN"), "Caf\xE9 \x80" "5" + Gap);
@@ -164,13 +164,13 @@ TEST_F(BannerTextModelTest, ClosingWithoutOkChangesNothing) {
   disk.files["/games/CORAL.BAN"] = "Old news";
   s.BannerText = "Old news";
   s.BannerEdit = "Earlier text" + Gap;
-  s.BannerReady = 1;
+  s.BannerReady = true;
   dialogs.bannerText = [](BannerTextModel&) {};
   ChangeBannerText(s, dialogs, disk, messages);
   EXPECT_EQ(dialogs.runs, 1);
   EXPECT_EQ(s.BannerText, "Old news");
   EXPECT_EQ(s.BannerEdit, "Earlier text" + Gap);
-  EXPECT_EQ(s.BannerReady, 1);
+  EXPECT_TRUE(s.BannerReady);
   EXPECT_EQ(disk.files.at("/games/CORAL.BAN"), "Old news");
 }
 
@@ -180,7 +180,7 @@ TEST_F(BannerTextModelTest, AFailedWriteIsReportedAndTheNewTextStaysInUse) {
   Confirm("Fresh reef news");
   EXPECT_EQ(disk.files.at("/games/CORAL.BAN"), "Old reef news");
   EXPECT_EQ(s.BannerText, "Fresh reef news" + Gap);
-  EXPECT_EQ(s.BannerReady, 0);
+  EXPECT_FALSE(s.BannerReady);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].title, "Banner Text Not Saved");
   EXPECT_NE(messages.shown[0].text.find("/games/CORAL.BAN"), std::string::npos);

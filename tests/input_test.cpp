@@ -61,7 +61,7 @@ TEST(MachineInput, KeysSpinOrInsertACoin) {
 
 TEST(MachineInput, NothingActsWhileTheMachineIsBusy) {
   MachineRig rig;
-  rig.machine.Session().Ready = 0;
+  rig.machine.Session().Ready = false;
   rig.machine.Click({300, 160});
   rig.machine.Click({200, 20});
   // Enter is consumed even then.

@@ -44,8 +44,8 @@ TEST(Machine, PayLineRunsRedThroughTheReelWindows) {
 
 TEST(Machine, BeaconShowsItsPictureAtOnceAndKeepsItThroughRepaints) {
   MachineRig rig;
-  rig.graphics.Image2[0].Pixels().Fill(Colour{90, 0, 0});
-  rig.graphics.Image2[2].Pixels().Fill(Colour{255, 200, 0});
+  rig.graphics.BeaconLamps[0].Pixels().Fill(Colour{90, 0, 0});
+  rig.graphics.BeaconLamps[2].Pixels().Fill(Colour{255, 200, 0});
   rig.machine.ShowBeacon(0);
   EXPECT_EQ(ScreenPixel(rig, 24, 4), (Colour{90, 0, 0}));
   EXPECT_EQ(ScreenPixel(rig, 55, 44), (Colour{90, 0, 0}));
@@ -76,7 +76,7 @@ TEST(Machine, DigitColorTakesItsGlyphsCaptionColourAndCheckMark) {
   for (const Case& c : cases) {
     MachineRig rig;
     // Each colour's glyph picture is told apart by one marked pixel.
-    for (int k = 0; k < 7; ++k) rig.graphics.Image1[static_cast<std::size_t>(k)].Pixels().Set(0, 0, {static_cast<std::uint8_t>(k), 1, 2});
+    for (int k = 0; k < 7; ++k) rig.graphics.ColouredDigits[static_cast<std::size_t>(k)].Pixels().Set(0, 0, {static_cast<std::uint8_t>(k), 1, 2});
     rig.machine.Choose({MenuItem::DigitColor, c.index});
     EXPECT_EQ(rig.graphics.Digits.Pixels().At(0, 0), (Colour{static_cast<std::uint8_t>(c.index), 1, 2}).Pixel()) << c.index;
     EXPECT_EQ(rig.machine.Session().LabelColor, c.labelColor) << c.index;
@@ -93,7 +93,7 @@ TEST(Machine, LoadLeavesTheFirstGameReadyWithTheReelsAtRest) {
   EXPECT_EQ(s.Jackpot[0], FromCredits(50));
   EXPECT_EQ(s.CoinLabel, "$1");
   EXPECT_EQ(s.LabelColor, 12);
-  EXPECT_EQ(s.Ready, 1);
+  EXPECT_TRUE(s.Ready);
   EXPECT_TRUE(s.MidiBaseName == "TIKIR00");
   const auto& rest = s.SpinFrames[RestingFrame];
   for (std::size_t r = 0; r < 3; ++r) {

@@ -145,7 +145,7 @@ TEST(MainMenus, StartUpMarksMatchTheStartUpSession) {
   const int coinValues[] = {10, 5, 1};
   EXPECT_EQ(frameDelays[marks.CheckedIndex(MenuItem::SpinSpeed)], s.FrameDelay);
   EXPECT_EQ(coinValues[marks.CheckedIndex(MenuItem::BetAmount)], s.CoinValue);
-  EXPECT_EQ(marks.CheckedIndex(MenuItem::SoundSwitch), s.SoundOn == 1 ? 0 : 1);
+  EXPECT_EQ(marks.CheckedIndex(MenuItem::SoundSwitch), s.SoundOn ? 0 : 1);
   EXPECT_EQ(marks.CheckedIndex(MenuItem::NewGame), s.CurrentTheme);
 }
 
@@ -336,7 +336,7 @@ TEST(MainMenus, SoundItemsKeepTheirMarksInTheMachinesMenuBar) {
   EXPECT_FALSE(rig.machine.Marks().Checked({MenuItem::SoundGroup, 2}));
   EXPECT_TRUE(sound.IsChecked(SoundItem::Lose));
   rig.machine.Choose({MenuItem::SoundSwitch, 1});
-  EXPECT_EQ(rig.machine.Session().SoundOn, 0);
+  EXPECT_FALSE(rig.machine.Session().SoundOn);
   EXPECT_EQ(rig.machine.Marks().CheckedIndex(MenuItem::SoundSwitch), 1);
 }
 

@@ -73,7 +73,7 @@ TEST(SongNotationTest, MistypedTextsStopTheBuild) {
 }
 
 TEST(SongArrangementTest, ChordsAreVoicedInThePartsOctave) {
-  SongSpec song{.title = "t", .beatsPerMinute = 120, .key = CMajor, .parts = {}, .sections = {}, .tailBeats = 0};
+  SongScore song{.title = "t", .beatsPerMinute = 120, .key = CMajor, .parts = {}, .sections = {}, .tailBeats = 0};
   song.parts = {{.name = "comp", .channel = 1, .program = 0, .low = 60, .voicing = Voicing::Close},
                 {.name = "bass", .channel = 2, .program = 32, .low = 36, .voicing = Voicing::FromRoot}};
   song.sections = {{.name = "s", .chords = "5", .layers = {{.part = 0, .pattern = "c"}, {.part = 1, .pattern = "15"}}}};
@@ -94,7 +94,7 @@ TEST(SongArrangementTest, ChordsAreVoicedInThePartsOctave) {
 }
 
 TEST(SongArrangementTest, MelodyMustFillItsSection) {
-  SongSpec song{.title = "t", .beatsPerMinute = 120, .key = CMajor, .parts = {{.name = "lead"}}, .sections = {}, .tailBeats = 0};
+  SongScore song{.title = "t", .beatsPerMinute = 120, .key = CMajor, .parts = {{.name = "lead"}}, .sections = {}, .tailBeats = 0};
   song.sections = {{.name = "s", .chords = "1 4", .layers = {}, .lines = {{.part = 0, .melody = "1 2 3 4"}}}};
   EXPECT_THROW(ArrangeSong(song), std::invalid_argument);
 }

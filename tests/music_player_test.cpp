@@ -82,31 +82,31 @@ class MusicPlayerTest : public ::testing::Test {
 };
 
 TEST_F(MusicPlayerTest, TimerStartsDisabledAtFiveSeconds) {
-  EXPECT_FALSE(player.Timer2Active());
-  EXPECT_EQ(player.Timer2Interval(), 5000);
+  EXPECT_FALSE(player.MusicTimerActive());
+  EXPECT_EQ(player.MusicTimerInterval(), 5000);
   EXPECT_FALSE(player.MidiOpen());
 }
 
 TEST_F(MusicPlayerTest, SwitchingOnPlaysTheFirstSongAfterAShortDelay) {
   player.SwitchOn();
-  EXPECT_TRUE(player.Timer2Active());
-  EXPECT_EQ(player.Timer2Interval(), 100);
+  EXPECT_TRUE(player.MusicTimerActive());
+  EXPECT_EQ(player.MusicTimerInterval(), 100);
   EXPECT_TRUE(device.calls.empty());
 
-  player.Timer2_Timer();
-  EXPECT_EQ(player.Timer2Interval(), 5000);
+  player.MusicTimerTick();
+  EXPECT_EQ(player.MusicTimerInterval(), 5000);
   EXPECT_EQ(device.calls, (std::vector<std::string>{"open /games/tikirama/TIKIR00.MID", "play", "status mode"}));
   EXPECT_TRUE(player.MidiOpen());
 
   device.calls.clear();
-  player.Timer2_Timer();
+  player.MusicTimerTick();
   EXPECT_EQ(device.calls, (std::vector<std::string>{"status mode"})) << "a playing song is only watched";
 }
 
 TEST_F(MusicPlayerTest, SwitchingOnWithSoundOffLeavesTheTimerDisabled) {
-  session.SoundOn = 0;
+  session.SoundOn = false;
   player.SwitchOn();
-  EXPECT_FALSE(player.Timer2Active());
+  EXPECT_FALSE(player.MusicTimerActive());
 }
 
 TEST_F(MusicPlayerTest, EndedSongMovesOnToTheThemesNextSong) {
@@ -118,21 +118,21 @@ TEST_F(MusicPlayerTest, EndedSongMovesOnToTheThemesNextSong) {
   for (const auto& c : cases) {
     session.MidiBaseName = c.playing;
     player.SwitchOn();
-    player.Timer2_Timer();  // opens the song
+    player.MusicTimerTick();  // opens the song
     device.mode = "stopped";
     device.calls.clear();
-    player.Timer2_Timer();
+    player.MusicTimerTick();
     EXPECT_EQ(session.MidiBaseName, c.next) << c.playing;
     EXPECT_FALSE(player.MidiOpen());
     EXPECT_EQ(device.calls, (std::vector<std::string>{"status mode", "close all"})) << c.playing;
 
     device.mode = "playing";
     device.calls.clear();
-    player.Timer2_Timer();
+    player.MusicTimerTick();
     ASSERT_FALSE(device.calls.empty());
     EXPECT_EQ(device.calls.front(), "open /games/tikirama/" + c.next + ".MID");
     EXPECT_TRUE(player.MidiOpen());
-    EXPECT_TRUE(player.Timer2Active());
+    EXPECT_TRUE(player.MusicTimerActive());
     player.SwitchOff();
   }
 }
@@ -146,14 +146,14 @@ TEST_F(MusicPlayerTest, EveryDeviceFailureSwitchesTheMusicOffWithTheMidiError) {
     session.MidiBaseName = "TIKIR12";
     device.failing = failing;
     player.SwitchOn();
-    player.Timer2_Timer();
+    player.MusicTimerTick();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "MIDI Error");
     EXPECT_EQ(messages.shown[0].text,
               "There has been an error playing a MIDI file (tikir12.mid).  Either the MIDI file could not be found or "
               "your system is not configured to play MIDI files.  Music has been switched off.");
     EXPECT_EQ(switchedOffCalls, 1);
-    EXPECT_FALSE(player.Timer2Active());
+    EXPECT_FALSE(player.MusicTimerActive());
     EXPECT_FALSE(player.MidiOpen());
     EXPECT_EQ(device.calls.back(), "close all");
     EXPECT_EQ(session.MidiBaseName, "TIKIR12") << "a failed song is not skipped";
@@ -165,7 +165,7 @@ TEST_F(MusicPlayerTest, NoSecondErrorBoxWhileTheFirstIsShown) {
   class TimerWatchingBoxes final : public MessageBoxes {
    public:
     explicit TimerWatchingBoxes(const MusicPlayer*& player) : player_(player) {}
-    void Warn(const std::string&, const std::string&) override { timerRanDuringBox = player_->Timer2Active(); }
+    void Warn(const std::string&, const std::string&) override { timerRanDuringBox = player_->MusicTimerActive(); }
     bool timerRanDuringBox = true;
 
    private:
@@ -177,7 +177,7 @@ TEST_F(MusicPlayerTest, NoSecondErrorBoxWhileTheFirstIsShown) {
   watched = &failing;
   device.failing = ScriptedSequencer::Failing::Open;
   failing.SwitchOn();
-  failing.Timer2_Timer();
+  failing.MusicTimerTick();
   EXPECT_FALSE(boxes.timerRanDuringBox);
 }
 
@@ -191,19 +191,19 @@ TEST_F(MusicPlayerTest, MissingSongFileShowsTheErrorWithTheRealSequencer) {
   MusicPlayer real(session, sequencer, messages, timers);
   real.SwitchedOff = [this] { ++switchedOffCalls; };
   real.SwitchOn();
-  real.Timer2_Timer();
+  real.MusicTimerTick();
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].title, "MIDI Error");
   EXPECT_NE(messages.shown[0].text.find("(tikir21.mid).  Either"), std::string::npos);
   EXPECT_EQ(switchedOffCalls, 1);
-  EXPECT_FALSE(real.Timer2Active());
+  EXPECT_FALSE(real.MusicTimerActive());
   EXPECT_FALSE(real.MidiOpen());
 }
 
 TEST_F(MusicPlayerTest, EmptySongNameIsAnError) {
   session.MidiBaseName.clear();
   player.SwitchOn();
-  player.Timer2_Timer();
+  player.MusicTimerTick();
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_NE(messages.shown[0].text.find("file (.mid)."), std::string::npos);
   EXPECT_EQ(device.calls, (std::vector<std::string>{"close all"})) << "no file is opened without a name";
@@ -212,10 +212,10 @@ TEST_F(MusicPlayerTest, EmptySongNameIsAnError) {
 
 TEST_F(MusicPlayerTest, SwitchingOffClosesTheSongAndStopsTheTimer) {
   player.SwitchOn();
-  player.Timer2_Timer();
+  player.MusicTimerTick();
   device.calls.clear();
   player.SwitchOff();
-  EXPECT_FALSE(player.Timer2Active());
+  EXPECT_FALSE(player.MusicTimerActive());
   EXPECT_FALSE(player.MidiOpen());
   EXPECT_EQ(device.calls, (std::vector<std::string>{"close all"}));
   EXPECT_EQ(switchedOffCalls, 0) << "the menu switched the music off itself";
@@ -223,36 +223,36 @@ TEST_F(MusicPlayerTest, SwitchingOffClosesTheSongAndStopsTheTimer) {
 
 TEST_F(MusicPlayerTest, SoundOffStopsAPlayingSong) {
   player.SwitchOn();
-  player.Timer2_Timer();
+  player.MusicTimerTick();
   device.calls.clear();
   player.SoundOff();
-  EXPECT_FALSE(player.Timer2Active());
+  EXPECT_FALSE(player.MusicTimerActive());
   EXPECT_FALSE(player.MidiOpen());
   EXPECT_EQ(device.calls, (std::vector<std::string>{"close all"}));
 }
 
 TEST_F(MusicPlayerTest, SoundOffBetweenTwoSongsKeepsTheNextOneFromStarting) {
   player.SwitchOn();
-  player.Timer2_Timer();
+  player.MusicTimerTick();
   device.mode = "stopped";
-  player.Timer2_Timer();  // the song has ended; the next one would open at the next tick
+  player.MusicTimerTick();  // the song has ended; the next one would open at the next tick
   ASSERT_FALSE(player.MidiOpen());
   player.SoundOff();
-  EXPECT_FALSE(player.Timer2Active());
+  EXPECT_FALSE(player.MusicTimerActive());
 }
 
 TEST_F(MusicPlayerTest, NewGameClosesTheSongAndTheNextTickPlaysTheNewTheme) {
   player.SwitchOn();
-  player.Timer2_Timer();
+  player.MusicTimerTick();
   device.calls.clear();
   player.CloseMusic();
   EXPECT_FALSE(player.MidiOpen());
   EXPECT_EQ(device.calls, (std::vector<std::string>{"close all"}));
-  EXPECT_TRUE(player.Timer2Active());
+  EXPECT_TRUE(player.MusicTimerActive());
 
   session.MidiBaseName = "TIKIR20";  // as NewGame(2) sets it
   device.calls.clear();
-  player.Timer2_Timer();
+  player.MusicTimerTick();
   ASSERT_FALSE(device.calls.empty());
   EXPECT_EQ(device.calls.front(), "open /games/tikirama/TIKIR20.MID");
 }
@@ -265,10 +265,10 @@ TEST_F(MusicPlayerTest, CloseMusicWithoutAnOpenSongLeavesTheDeviceAlone) {
 
 TEST_F(MusicPlayerTest, ShutdownClosesEverything) {
   player.SwitchOn();
-  player.Timer2_Timer();
+  player.MusicTimerTick();
   device.calls.clear();
   player.Shutdown();
-  EXPECT_FALSE(player.Timer2Active());
+  EXPECT_FALSE(player.MusicTimerActive());
   EXPECT_FALSE(player.MidiOpen());
   EXPECT_EQ(device.calls, (std::vector<std::string>{"close all"}));
 }

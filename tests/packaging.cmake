@@ -27,3 +27,7 @@ if(TIKIRAMA_APPSTREAMCLI)
            COMMAND ${TIKIRAMA_APPSTREAMCLI} validate --no-net --pedantic
                    ${PROJECT_SOURCE_DIR}/packaging/com.example.tikirama.metainfo.xml)
 endif()
+
+# The Windows zips' layout, packed from a made-up program folder.
+add_test(NAME windows_zip_layout
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows_zip_test.sh ${PROJECT_SOURCE_DIR})

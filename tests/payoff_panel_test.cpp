@@ -25,7 +25,7 @@ class PayoffPanelTest : public ::testing::Test {
  protected:
   PayoffPanelTest() {
     g.Digits = testing::SmallGlyphSheet(digits);
-    g.Picture3 = testing::SolidIconSheet(icons);
+    g.PayBitmap = testing::SolidIconSheet(icons);
   }
   void Play(int theme) {
     s.CurrentTheme = theme;
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 // start-up) the panel keeps its own colour: no blank squares where icons go.
 TEST_F(PayoffPanelTest, WithoutAPayoffPictureThePanelShowsNoIcons) {
   Play(1);
-  g.Picture3 = Graphics().Picture3;
+  g.PayBitmap = Graphics().PayBitmap;
   EXPECT_TRUE(DrawPayIcons(View()).Empty());
   EXPECT_TRUE(screen.Pixels() == testing::BlankScreen().Pixels());
 
@@ -282,7 +282,7 @@ class CaptionsTest : public RepaintTest, public ::testing::WithParamInterface<Ca
 
   // The caption's layers, each printed on its own, in the order they go on.
   void Print(Surface& screen, const Caption& c) const {
-    screen.Font() = FontSpec{c.points, c.weight, Slant::Upright};
+    screen.Font() = FontStyle{c.points, c.weight, Slant::Upright};
     if (c.shadow) {
       if (c.first == -1) PrintText(screen, text, c.x + 4, c.y + 4, 8, c.text);
       else PrintText(screen, text, c.x, c.y, c.first, c.text);
@@ -324,7 +324,7 @@ TEST_P(CaptionsTest, EachCaptionIsPrintedInItsOwnFontPlaceAndColours) {
 
   // The coin label is centred on x = 300, its left edge rounded to a pixel.
   Surface measure(10, 10);
-  measure.Font() = FontSpec{18, Weight::Bold, Slant::Upright};
+  measure.Font() = FontStyle{18, Weight::Bold, Slant::Upright};
   const int coinX = static_cast<int>(std::lround(300 - TextWidth(measure, text, c.coinLabel) / 2.0));
 
   const int L = c.labelColour;

@@ -64,7 +64,7 @@ TEST(EvaluateSpin, PaysTheWagerTimesTheRowMultiplier) {
   EXPECT_EQ(machine.session.LastMultiplier, 10);
   EXPECT_EQ(machine.session.LastPayRow, 3);
   EXPECT_EQ(machine.session.Wager, 0);
-  EXPECT_EQ(machine.session.Ready, 1);
+  EXPECT_TRUE(machine.session.Ready);
 }
 
 TEST(EvaluateSpin, ALossKeepsTheLastPayRow) {
@@ -77,7 +77,7 @@ TEST(EvaluateSpin, ALossKeepsTheLastPayRow) {
   EXPECT_EQ(machine.session.LastPayRow, 4);
   EXPECT_EQ(machine.session.Credits, FromCredits(500));
   EXPECT_EQ(machine.session.Wager, 0);
-  EXPECT_EQ(machine.session.Ready, 1);
+  EXPECT_TRUE(machine.session.Ready);
 }
 
 TEST(EvaluateSpin, AwardsThreeFreeSpinsAndSwitchesTheMiddleStrip) {

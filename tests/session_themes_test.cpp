@@ -36,7 +36,7 @@ TEST_P(NewGameTest, StartsTheThemeAfresh) {
   EXPECT_EQ(s.MidiBaseName, expected.music);
   EXPECT_EQ(machine.system.ui.windowCaption, expected.caption);
   EXPECT_EQ(s.PayMultiplier, ThemeMultipliers(expected.theme));
-  EXPECT_EQ(s.KeepBank, 0);
+  EXPECT_FALSE(s.KeepBank);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachTheme, NewGameTest,
@@ -93,7 +93,7 @@ TEST(ChangeGame, KeepsTheMoneyAndEveryThemesStatistics) {
   EXPECT_EQ(s.Jackpot[Coral], FromCredits(50));  // a pool of 0 becomes 50
   EXPECT_EQ(s.SpinCount[Coral], 0);
   EXPECT_EQ(s.TotalWagered[Coral], 0);
-  EXPECT_EQ(s.KeepBank, 0);
+  EXPECT_FALSE(s.KeepBank);
 
   s.SpinCount[Coral] = 4;
   machine.rules.ChangeGame(0);  // back to the theme played before
@@ -152,9 +152,9 @@ TEST(ApplyTheme, UsesThePayoffBitmapOnlyWhenItExists) {
 TEST(SetBusy, ClosesAndOpensTheMachine) {
   TestMachine machine;
   machine.rules.SetBusy(MachineState::Busy);
-  EXPECT_EQ(machine.session.Ready, 0);
+  EXPECT_FALSE(machine.session.Ready);
   machine.rules.SetBusy(MachineState::Ready);
-  EXPECT_EQ(machine.session.Ready, 1);
+  EXPECT_TRUE(machine.session.Ready);
   EXPECT_EQ(machine.system.log.Entries(),
             (std::vector<std::string>{"SetTopMenus Disabled", "SetTopMenus Enabled"}));
 }

@@ -21,9 +21,8 @@ target_compile_definitions(tikirama_sound_tests PRIVATE
   TIKIRAMA_SOUND_SCORE="${PROJECT_SOURCE_DIR}/tools/sounds/sounds.score")
 gtest_discover_tests(tikirama_sound_tests)
 
-# The Qt front end of the sounds: the Sound submenu's actions and the reader
-# the Qt audio sink pulls.
-add_executable(tikirama_sound_qt_tests sound_qt_menu_test.cpp sound_qt_output_test.cpp)
+# The Qt front end of the sounds: the reader the Qt audio sink pulls.
+add_executable(tikirama_sound_qt_tests sound_qt_output_test.cpp)
 target_link_libraries(tikirama_sound_qt_tests PRIVATE tikirama_qt_sound GTest::gtest_main)
 target_include_directories(tikirama_sound_qt_tests PRIVATE ${PROJECT_SOURCE_DIR}/media)
 gtest_discover_tests(tikirama_sound_qt_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -148,7 +148,7 @@ TEST_F(Board, NothingPlaysWhileTheWindowIsMinimized) {
 
 TEST_F(Board, NothingPlaysWithSoundOffNotEvenTheJackpotOrTheBonus) {
   SoundEffects& board = MakeBoard();
-  session_.SoundOn = 0;
+  session_.SoundOn = false;
   for (const auto& op : Operations()) (board.*op.play)();
   EXPECT_TRUE(player_.requests.empty());
 }
@@ -185,13 +185,13 @@ TEST_F(Board, TheChoiceOfWinAndLoseSoundsReseedsBeforeTheGateEvenWhenClosed) {
   } cases[] = {
       {"open", [](Board&) {}, {"reseed", "gate", "uniform"}},
       {"minimized", [](Board& b) { b.minimized_ = true; }, {"reseed", "gate"}},
-      {"sound off", [](Board& b) { b.session_.SoundOn = 0; }, {"reseed", "gate"}},
+      {"sound off", [](Board& b) { b.session_.SoundOn = false; }, {"reseed", "gate"}},
       {"items off", [](Board& b) { b.switches_.checked.fill(false); }, {"reseed", "gate"}},
   };
   for (const auto& c : cases) {
     MakeBoard();
     minimized_ = false;
-    session_.SoundOn = 1;
+    session_.SoundOn = true;
     switches_.checked.fill(true);
     c.close(*this);
     for (const Operation play : {&SoundEffects::PlayWinSound, &SoundEffects::PlayLoseSound}) {

@@ -62,13 +62,13 @@ TEST_F(SoundMenuTest, OnAndOffAreAPairWithExactlyOneChecked) {
   EXPECT_TRUE(menu_.Choose(Off));
   EXPECT_FALSE(marks_.Checked(On));
   EXPECT_TRUE(marks_.Checked(Off));
-  EXPECT_EQ(session_.SoundOn, 0);
+  EXPECT_FALSE(session_.SoundOn);
   menu_.Choose(Off);  // choosing the checked item keeps it checked
   EXPECT_TRUE(marks_.Checked(Off));
   menu_.Choose(On);
   EXPECT_TRUE(marks_.Checked(On));
   EXPECT_FALSE(marks_.Checked(Off));
-  EXPECT_EQ(session_.SoundOn, 1);
+  EXPECT_TRUE(session_.SoundOn);
   // "Off" closes the music; "On" does not start it again.
   EXPECT_EQ(music.calls, (std::vector<std::string>{"sound off", "sound off"}));
 }
@@ -80,7 +80,7 @@ TEST_F(SoundMenuTest, EachSoundItemTogglesOnlyItsOwnMark) {
     expected[static_cast<std::size_t>(i)] = false;
     EXPECT_EQ(SixMarks(), expected) << "item " << i;
     EXPECT_FALSE(menu_.IsChecked(static_cast<SoundItem>(i)));
-    EXPECT_EQ(session_.SoundOn, 1);
+    EXPECT_TRUE(session_.SoundOn);
     menu_.Choose({MenuItem::SoundGroup, i});
     EXPECT_TRUE(menu_.IsChecked(static_cast<SoundItem>(i)));
   }
@@ -124,6 +124,18 @@ TEST_F(SoundMenuTest, AMusicErrorTakesTheCheckMarkAway) {
   music.SwitchedOff();
   EXPECT_FALSE(marks_.Checked(MusicItem));
   EXPECT_EQ(music.calls, (std::vector<std::string>{"on"}));
+}
+
+TEST_F(SoundMenuTest, AfterAMusicErrorTheNextChoiceSwitchesTheMusicOnAgain) {
+  RecordingMusic music;
+  menu_.SetMusicSwitch(&music);
+  menu_.Choose(MusicItem);
+  music.SwitchedOff();
+  menu_.Choose(MusicItem);
+  EXPECT_TRUE(marks_.Checked(MusicItem));
+  menu_.Choose(MusicItem);
+  EXPECT_FALSE(marks_.Checked(MusicItem));
+  EXPECT_EQ(music.calls, (std::vector<std::string>{"on", "on", "off"}));
 }
 
 TEST_F(SoundMenuTest, MusicWithoutAMusicPlayerJustToggles) {

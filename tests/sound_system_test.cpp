@@ -69,7 +69,7 @@ TEST(SoundSystem, WiresTheMusicPlayerAndShutsItDownBeforeTheOutput) {
   EXPECT_EQ(sounds.Output(), OutputKind::Closed);
   EXPECT_EQ(music.calls, (std::vector<std::string>{"on", "close", "sound off", "shutdown"}));
   // Requests after the shutdown are harmless.
-  session.SoundOn = 1;
+  session.SoundOn = true;
   sounds.Effects().PlayCoinSound();
 }
 

@@ -30,11 +30,11 @@ TEST(StartUp, SessionStartsWithTheGamesDefaults) {
   EXPECT_EQ(s.VersionText, "v1.3");
   EXPECT_NE(s.AboutText.find("\r\n\r\n"), std::string::npos);
   EXPECT_EQ(s.MaxWager, 3);
-  EXPECT_EQ(s.SoundOn, 1);
+  EXPECT_TRUE(s.SoundOn);
   EXPECT_EQ(s.FrameDelay, 25);
   EXPECT_EQ(s.Wager, 0);
   EXPECT_EQ(s.LastWager, 0);
-  EXPECT_EQ(s.Ready, 1);
+  EXPECT_TRUE(s.Ready);
   EXPECT_EQ(s.CoinValue, 1);
   EXPECT_EQ(s.CoinLabel, "$1");
   EXPECT_EQ(s.CoinLabelColor, 14);

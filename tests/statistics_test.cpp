@@ -58,7 +58,7 @@ class StatsPanelTest : public ::testing::Test {
  protected:
 
   void SetFont(Surface& surface, double points) {
-    surface.Font() = FontSpec{points, Weight::Regular, Slant::Upright};
+    surface.Font() = FontStyle{points, Weight::Regular, Slant::Upright};
   }
   int Width(double points, const std::string& line) { return text.Width({points, Weight::Regular, Slant::Upright}, line); }
 

@@ -37,7 +37,7 @@ TEST_F(TextTest, OnlyTheGlyphsAreDrawn) {
   Surface first(120, 40, Colour{0, 128, 128});
   Surface second(120, 40, Colour{250, 200, 10});
   for (Surface* s : {&first, &second}) {
-    s->Font() = FontSpec{18, Weight::Bold, Slant::Upright};
+    s->Font() = FontStyle{18, Weight::Bold, Slant::Upright};
     PrintText(*s, *text, 5, 5, 14, "Hi, 0.5!");
   }
   int untouched = 0, touched = 0;
@@ -70,7 +70,7 @@ TEST_F(TextTest, OnlyTheGlyphsAreDrawn) {
 
 TEST_F(TextTest, TheTopLeftOfTheFirstCharacterCellGoesToThePosition) {
   Surface screen(200, 60, White);
-  screen.Font() = FontSpec{24, Weight::Bold, Slant::Upright};
+  screen.Font() = FontStyle{24, Weight::Bold, Slant::Upright};
   PrintText(screen, *text, 40, 20, 0, "T");
   int top = 99, left = 999;
   for (int y = 0; y < 60; ++y) {
@@ -131,7 +131,7 @@ TEST_F(TextTest, WidthsDoNotDependOnTheResolutionOfALoadedPicture) {
   fine.setDotsPerMeterY(11811);
   Surface loaded;
   loaded.SetPicture(PixelsOf(fine));
-  for (Surface* s : {&plain, &loaded}) s->Font() = FontSpec{10, Weight::Bold, Slant::Upright};
+  for (Surface* s : {&plain, &loaded}) s->Font() = FontStyle{10, Weight::Bold, Slant::Upright};
   EXPECT_EQ(TextWidth(loaded, *text, "Winnings: 617.00"), TextWidth(plain, *text, "Winnings: 617.00"));
   EXPECT_GT(TextWidth(plain, *text, "Winnings: 617.00"), 60);
   EXPECT_LT(TextWidth(plain, *text, "Winnings: 617.00"), 140);

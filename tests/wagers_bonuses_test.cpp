@@ -13,7 +13,7 @@ struct MoneySnapshot {
   std::array<Cents, ThemeCount> wagered;
   std::array<Cents, ThemeCount> pools;
   std::array<std::int32_t, ThemeCount> spins;
-  int ready;
+  bool ready;
   bool operator==(const MoneySnapshot&) const = default;
 };
 
@@ -95,7 +95,7 @@ TEST(InsertCoin, TheThirdCoinSpinsAndAFourthIsIgnoredWhileBusy) {
   EXPECT_EQ(machine.system.log.Count("PlayCoinSound"), 3);
   EXPECT_EQ(machine.session.LastWager, 3);
   EXPECT_EQ(machine.session.Wager, 0);
-  EXPECT_EQ(machine.session.Ready, 1);
+  EXPECT_TRUE(machine.session.Ready);
 }
 
 TEST(StartSpin, RunsAPaidSpinStepByStep) {
@@ -207,7 +207,7 @@ struct PlayerAtEveryEvent {
   explicit PlayerAtEveryEvent(TestMachine& machine) : machine(machine) {
     const auto tryCommands = [this] {
       ++attempts;
-      if (this->machine.session.Ready != 0) ++sawReady;
+      if (this->machine.session.Ready) ++sawReady;
       const auto spins = this->machine.session.SpinCount;
       const Cents credits = this->machine.session.Credits;
       this->machine.rules.InsertCoin();
@@ -242,7 +242,7 @@ TEST(ThreeFreeSpins, PayAtTheLastWagerAndFeedNothing) {
   EXPECT_EQ(s.LastWager, 3);
   EXPECT_EQ(s.FreeSpinsLeft, 0);
   EXPECT_EQ(s.ReelStrip[1], ThemeStrip(0, 1, StripVariant::Normal));
-  EXPECT_EQ(s.Ready, 1);
+  EXPECT_TRUE(s.Ready);
   EXPECT_EQ(machine.system.log.Count("ShowBonusCaption Three Free Spins!"), 1);
   EXPECT_EQ(machine.system.log.Count("HideBonusCaption"), 1);
   EXPECT_EQ(machine.system.log.Count("StopBanner"), 1);

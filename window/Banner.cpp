@@ -69,7 +69,7 @@ Banner::Banner(GameSession& session, Graphics& graphics, Surface& screen, Banner
 }
 
 void Banner::ArmAtLoad() {
-  FirstTick = 1;
+  FirstTick = true;
   if (switch_ == BannerSwitch::On) StartTimer();
 }
 
@@ -80,11 +80,11 @@ void Banner::Tick() {
   // let them through, a tick arriving meanwhile is dropped.
   if (ticking_) return;
   ticking_ = true;
-  if (FirstTick == 1) {
+  if (FirstTick) {
     services_.jackpotShow();
-    FirstTick = 0;
+    FirstTick = false;
   }
-  if (s_.BannerReady == 0) {
+  if (!s_.BannerReady) {
     BuildBanner(g_.Banner, 11, 0, s_.BannerText);
     // From now on the timer steps at the scrolling pace; a running timer
     // takes it from this tick on.
@@ -112,13 +112,13 @@ void Banner::Tick() {
 
 void Banner::BuildBanner(Surface& picture, int face, int shadow, const std::string& text) {
   const TextRenderer& renderer = services_.text;
-  picture.Font() = FontSpec{10, Weight::Regular, Slant::Upright};
+  picture.Font() = FontStyle{10, Weight::Regular, Slant::Upright};
   const int gapWidth = TextWidth(picture, renderer, std::string(GapSpaces, ' '));
   const std::string shown = FitToPicture(picture, renderer, OneLine(text), gapWidth);
   const int width = TextWidth(picture, renderer, shown) + gapWidth;
   picture.Resize(width, StripHeight);
-  if (s_.BannerReady == 0) {
-    s_.BannerReady = 1;
+  if (!s_.BannerReady) {
+    s_.BannerReady = true;
     for (int x = 0; x <= width; x += Tile) {
       CopyRect(picture, x, 0, Tile, Tile, g_.Cabinet, TileX, TileY);
       CopyRect(picture, x, Tile, Tile, Tile, g_.Cabinet, TileX, TileY);

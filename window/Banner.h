@@ -67,8 +67,8 @@ class Banner {
 
   BannerSwitch Switch() const { return switch_; }
 
-  int BannerOffset = 0;  // scroll position in the banner picture, kept through pauses and new texts
-  int FirstTick = 0;     // 1 until the first tick has run the opening show
+  int BannerOffset = 0;    // scroll position in the banner picture, kept through pauses and new texts
+  bool FirstTick = false;  // true until the first tick has run the opening show
 
  private:
   void StartTimer();

@@ -67,7 +67,7 @@ bool Machine::KeyDown(int keyCode) {
 }
 
 void Machine::PlayFromArea(ClickArea area) {
-  if (session_.Ready != 1) return;
+  if (!session_.Ready) return;
   guard_.Run([this, area] {
     if (area == ClickArea::Spin) {
       rules_.StartSpin();
@@ -135,7 +135,7 @@ void Machine::Close() {
 void Machine::SelectDigitColour(int index) {
   if (index < 0 || index >= static_cast<int>(DigitLabelColors.size())) return;
   const auto k = static_cast<std::size_t>(index);
-  graphics_.Digits = graphics_.Image1[k];
+  graphics_.Digits = graphics_.ColouredDigits[k];
   marks_.SetChecked({MenuItem::DigitColor, index}, true);
   session_.LabelColor = DigitLabelColors[k];
   RepaintMachine();
@@ -153,7 +153,7 @@ void Machine::Failed(const std::string& what) {
   std::string text = "The play was stopped by an error: ";
   text += what;
   messages_.Warn("Play Stopped", text);
-  if (guard_.Running() || session_.Ready == 1) return;
+  if (guard_.Running() || session_.Ready) return;
   rules_.SetBusy(MachineState::Ready);
   RestartBanner();
 }
@@ -161,7 +161,7 @@ void Machine::Failed(const std::string& what) {
 // The beacon lamp is a picture of its own on the machine, not part of the
 // repaint: it keeps showing whatever the jackpot show last gave it.
 void Machine::DrawBeacon() {
-  const Surface& lamp = graphics_.Image2[static_cast<std::size_t>(beaconPicture_)];
+  const Surface& lamp = graphics_.BeaconLamps[static_cast<std::size_t>(beaconPicture_)];
   CopyRect(screen_, BeaconAt.x, BeaconAt.y, lamp.Width(), lamp.Height(), lamp, 0, 0);
 }
 
@@ -197,10 +197,10 @@ void Machine::AnimateSpin() {
 }
 
 void Machine::ShowBeacon(int picture) {
-  if (picture < 0 || picture >= static_cast<int>(graphics_.Image2.size())) return;
+  if (picture < 0 || picture >= static_cast<int>(graphics_.BeaconLamps.size())) return;
   beaconPicture_ = picture;
   DrawBeacon();
-  const Surface& lamp = graphics_.Image2[static_cast<std::size_t>(picture)];
+  const Surface& lamp = graphics_.BeaconLamps[static_cast<std::size_t>(picture)];
   host_.Present({BeaconAt.x, BeaconAt.y, lamp.Width(), lamp.Height()});
 }
 

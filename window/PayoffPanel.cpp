@@ -28,7 +28,7 @@ struct RowIcon {
 
 void CopyIcon(MachineView v, int cell, int x, int y) {
   const TileRect tile = TileAddress(cell, PayTile);
-  CopyRect(v.screen, x, y, PayTile, PayTile, v.g.Picture3, tile.x, tile.y);
+  CopyRect(v.screen, x, y, PayTile, PayTile, v.g.PayBitmap, tile.x, tile.y);
 }
 
 // The icons of a row, in the order they are drawn; later icons cover the
@@ -75,7 +75,7 @@ std::optional<AmountField> RowAmountField(int theme, int row) {
 
 Rect DrawPayIcons(MachineView v) {
   // Until a theme's payoff picture has been loaded there are no icons to show.
-  if (v.g.Picture3.Pixels().Empty()) return {};
+  if (v.g.PayBitmap.Pixels().Empty()) return {};
   Rect changed;
   for (int row = 0; row < PayRowCount; ++row) {
     const Point origin = PayRowOrigin(row);

@@ -18,11 +18,11 @@ GameSession StartUpSession(const std::string& appDir) {
   s.VersionText = "v1.3";
   s.AboutText = ProgramAboutText();
   s.MaxWager = 3;
-  s.SoundOn = 1;
+  s.SoundOn = true;
   s.FrameDelay = 25;
   s.Wager = 0;
   s.LastWager = 0;
-  s.Ready = 1;
+  s.Ready = true;
   // The $1 coin and the captions that go with green digits.
   s.CoinValue = 1;
   s.CoinLabel = "$1";

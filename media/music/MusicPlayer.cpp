@@ -14,21 +14,21 @@ std::string MidiErrorText(const std::string& midiBaseName) {
 }
 
 MusicPlayer::MusicPlayer(GameSession& session, SequencerDevice& device, MessageBoxes& messages, TimerFactory& timers)
-    : s_(session), device_(device), messages_(messages), timer2_(timers.MakeTimer([this] { Timer2_Timer(); })) {}
+    : s_(session), device_(device), messages_(messages), musicTimer_(timers.MakeTimer([this] { MusicTimerTick(); })) {}
 
-void MusicPlayer::StartTimer2(int intervalMs) {
+void MusicPlayer::StartMusicTimer(int intervalMs) {
   interval_ = intervalMs;
-  timer2_->Start(intervalMs);
+  musicTimer_->Start(intervalMs);
 }
 
 void MusicPlayer::SwitchOn() {
   midiOpen_ = false;
   interval_ = StartDelay;
-  if (s_.SoundOn == 1) StartTimer2(StartDelay);
+  if (s_.SoundOn) StartMusicTimer(StartDelay);
 }
 
 void MusicPlayer::SwitchOff() {
-  timer2_->Stop();
+  musicTimer_->Stop();
   device_.CloseAll();
   midiOpen_ = false;
 }
@@ -36,7 +36,7 @@ void MusicPlayer::SwitchOff() {
 // The timer is stopped even between two songs, when no song is open: its next
 // tick would otherwise open the next song while the sound is off.
 void MusicPlayer::SoundOff() {
-  timer2_->Stop();
+  musicTimer_->Stop();
   if (!midiOpen_) return;
   device_.CloseAll();
   midiOpen_ = false;
@@ -50,14 +50,14 @@ void MusicPlayer::CloseMusic() {
 }
 
 void MusicPlayer::Shutdown() {
-  timer2_->Stop();
+  musicTimer_->Stop();
   device_.CloseAll();
   midiOpen_ = false;
 }
 
 // Restarting the running timer sets the wait for its next tick.
-void MusicPlayer::Timer2_Timer() {
-  if (timer2_->Active()) StartTimer2(PollInterval);
+void MusicPlayer::MusicTimerTick() {
+  if (musicTimer_->Active()) StartMusicTimer(PollInterval);
   else interval_ = PollInterval;
   PollMusic();
 }
@@ -93,7 +93,7 @@ void MusicPlayer::PollMusic() {
 // The timer is stopped before the box is shown: the box waits for the player,
 // and a tick meanwhile would fail again and stack a second box on the first.
 void MusicPlayer::FailMusic() {
-  timer2_->Stop();
+  musicTimer_->Stop();
   messages_.Warn(MidiErrorTitle, MidiErrorText(s_.MidiBaseName));
   SwitchOff();
   if (SwitchedOff) SwitchedOff();

@@ -30,23 +30,23 @@ class MusicPlayer : public MusicSwitch {
   bool MidiOpen() const override { return midiOpen_; }
 
   // The tick of the music timer: the next look comes after the full interval.
-  void Timer2_Timer();
+  void MusicTimerTick();
   // Opens and starts the current song if none is open, and moves on to the
   // theme's next song once it has stopped.
   void PollMusic();
 
-  bool Timer2Active() const { return timer2_->Active(); }
+  bool MusicTimerActive() const { return musicTimer_->Active(); }
   // The wait before the music timer's next tick, whether it runs or not.
-  int Timer2Interval() const { return interval_; }
+  int MusicTimerInterval() const { return interval_; }
 
  private:
   void FailMusic();
-  void StartTimer2(int intervalMs);
+  void StartMusicTimer(int intervalMs);
 
   GameSession& s_;
   SequencerDevice& device_;
   MessageBoxes& messages_;
-  std::unique_ptr<Timer> timer2_;
+  std::unique_ptr<Timer> musicTimer_;
   int interval_ = PollInterval;
   bool midiOpen_ = false;
 };

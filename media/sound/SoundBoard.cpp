@@ -29,7 +29,7 @@ SoundBoard::SoundBoard(GameSession& session, RandomSource& random, SoundPlayer& 
       jackpotImage_(LoadSoundImage(session, "TIKIR8.WAV")),
       creditImage_(LoadSoundImage(session, "TIKIRG.WAV")) {}
 
-bool SoundBoard::GateOpen() const { return !(windowMinimized_ && windowMinimized_()) && session_.SoundOn == 1; }
+bool SoundBoard::GateOpen() const { return !(windowMinimized_ && windowMinimized_()) && session_.SoundOn; }
 
 bool SoundBoard::GateOpen(SoundItem item) const { return GateOpen() && switches_.IsChecked(item); }
 

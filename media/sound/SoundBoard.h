@@ -13,7 +13,7 @@
 namespace tikirama {
 
 // The eight play operations of the game. Each first checks its gate: the main
-// window is not minimized, SoundOn is 1 and, for six of them, the sound's own
+// window is not minimized, SoundOn is set and, for six of them, the sound's own
 // item of the Sound menu is checked. The four sounds requested in quick
 // succession are read into memory once, when the board is made at start-up.
 class SoundBoard : public SoundEffects {

@@ -48,13 +48,13 @@ void SoundMenu::ChooseOn() {
   marks_.SetChecked(On, true);
   marks_.SetChecked(Off, false);
   // Music that "Off" closed stays closed until "Music" is chosen again.
-  session_.SoundOn = 1;
+  session_.SoundOn = true;
 }
 
 void SoundMenu::ChooseOff() {
   marks_.SetChecked(Off, true);
   marks_.SetChecked(On, false);
-  session_.SoundOn = 0;
+  session_.SoundOn = false;
   if (music_) music_->SoundOff();
 }
 

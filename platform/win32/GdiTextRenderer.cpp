@@ -87,7 +87,7 @@ GdiTextRenderer::~GdiTextRenderer() {
   for (auto& [key, font] : fonts_) DeleteObject(font);
 }
 
-HFONT GdiTextRenderer::Select(const FontSpec& font) const {
+HFONT GdiTextRenderer::Select(const FontStyle& font) const {
   const auto key = std::make_tuple(font.points, font.weight, font.slant);
   auto found = fonts_.find(key);
   if (found == fonts_.end()) {
@@ -103,7 +103,7 @@ HFONT GdiTextRenderer::Select(const FontSpec& font) const {
   return found->second;
 }
 
-void GdiTextRenderer::Draw(PixelBuffer& target, int x, int y, Colour colour, const FontSpec& font,
+void GdiTextRenderer::Draw(PixelBuffer& target, int x, int y, Colour colour, const FontStyle& font,
                            std::string_view utf8) const {
   if (target.Empty() || utf8.empty()) return;
   Select(font);
@@ -124,7 +124,7 @@ void GdiTextRenderer::Draw(PixelBuffer& target, int x, int y, Colour colour, con
   copy.CopyBack(target);
 }
 
-int GdiTextRenderer::Width(const FontSpec& font, std::string_view utf8) const {
+int GdiTextRenderer::Width(const FontStyle& font, std::string_view utf8) const {
   Select(font);
   const std::wstring text = Utf16(utf8);
   SIZE size{};
@@ -132,7 +132,7 @@ int GdiTextRenderer::Width(const FontSpec& font, std::string_view utf8) const {
   return size.cx;
 }
 
-int GdiTextRenderer::Ascent(const FontSpec& font) const {
+int GdiTextRenderer::Ascent(const FontStyle& font) const {
   Select(font);
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc_, &metrics);

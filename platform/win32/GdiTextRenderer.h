@@ -21,14 +21,14 @@ class GdiTextRenderer : public TextRenderer {
   GdiTextRenderer(const GdiTextRenderer&) = delete;
   GdiTextRenderer& operator=(const GdiTextRenderer&) = delete;
 
-  void Draw(PixelBuffer& target, int x, int y, Colour colour, const FontSpec& font,
+  void Draw(PixelBuffer& target, int x, int y, Colour colour, const FontStyle& font,
             std::string_view utf8) const override;
-  int Width(const FontSpec& font, std::string_view utf8) const override;
-  int Ascent(const FontSpec& font) const override;
+  int Width(const FontStyle& font, std::string_view utf8) const override;
+  int Ascent(const FontStyle& font) const override;
 
  private:
   // The GDI font of a game font, made on first use and kept; selected into the DC.
-  HFONT Select(const FontSpec& font) const;
+  HFONT Select(const FontStyle& font) const;
 
   HDC dc_;
   const wchar_t* face_;

@@ -92,7 +92,7 @@ SessionTranscript::Visible SessionTranscript::Look() const {
   add("Stops", std::to_string(s.StopIndex[0]) + " " + std::to_string(s.StopIndex[1]) + " " +
                    std::to_string(s.StopIndex[2]));
   add("SpinFrames", Fingerprint(s));
-  add("Ready", std::to_string(s.Ready));
+  add("Ready", s.Ready ? "1" : "0");  // the transcript writes the flag as a digit
   return seen;
 }
 

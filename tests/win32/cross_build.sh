@@ -27,7 +27,6 @@ if [[ ! -f $program_dir/tikirama.exe ]]; then
   exit 77
 fi
 ls -l "$program_dir/tikirama.exe"
-for file in TROPICAL.BMP TROPICAB.BMP CORAL.BMP CORALB.BMP SAFARI.BMP SAFARIB.BMP TIKIRAMA.HLP \
-            TIKIR{0,1,2,3,4,5,6,7,8,9,A,B,C,D,E,F,G}.WAV TIKIR{0,1,2}{0,1,2}.MID; do
+for file in $("$source_dir/packaging/data-files.sh"); do
   [[ -f $program_dir/$file ]] || { echo "$file is missing beside tikirama.exe"; exit 1; }
 done

@@ -26,7 +26,7 @@ struct IslandTune {
   std::string endChords, endMelody;
 };
 
-std::vector<PartSpec> IslandBand() {
+std::vector<BandPart> IslandBand() {
   return {
       {.name = "Steel drums", .channel = 0, .program = gm::SteelDrums, .volume = 100, .pan = 76, .reverb = 50, .velocity = 96, .low = 62, .gatePercent = 85},
       {.name = "Marimba", .channel = 1, .program = gm::Marimba, .volume = 92, .pan = 44, .velocity = 82, .low = 55, .voicing = Voicing::FromRoot, .gatePercent = 80},
@@ -68,7 +68,7 @@ std::vector<Layer> Groove(const IslandTune& t, bool full) {
   return layers;
 }
 
-SongSpec IslandSong(const IslandTune& t) {
+SongScore IslandSong(const IslandTune& t) {
   const std::string arpeggio = t.feel == Feel::Straight ? "1 3 5 8 5 3 1 3 5 8 5 3 1 3 5 3" : "1 3 5 8 5 3 1 3 5 8 5 3";
 
   Section intro{.name = "intro", .chords = t.introChords, .layers = Groove(t, false)};
@@ -104,7 +104,7 @@ SongSpec IslandSong(const IslandTune& t) {
 
 }  // namespace
 
-std::vector<SongSpec> IslandSongs() {
+std::vector<SongScore> IslandSongs() {
   const IslandTune sunrise{
       .title = "Tiki Sunrise",
       .beatsPerMinute = 112,

@@ -20,7 +20,7 @@ struct ReefTune {
   std::string endChords, endMelody;
 };
 
-std::vector<PartSpec> ReefBand() {
+std::vector<BandPart> ReefBand() {
   return {
       {.name = "Vibraphone", .channel = 0, .program = gm::Vibraphone, .volume = 100, .pan = 72, .reverb = 90, .velocity = 84, .low = 62, .gatePercent = 95},
       {.name = "Celesta", .channel = 1, .program = gm::Celesta, .volume = 84, .pan = 40, .reverb = 100, .velocity = 62, .low = 67, .voicing = Voicing::FromRoot},
@@ -41,7 +41,7 @@ Layer Sparkle(int drum, std::string pattern, Repeat repeat) {
   return {.part = Shimmer, .pattern = std::move(pattern), .drum = drum, .repeat = repeat};
 }
 
-SongSpec ReefSong(const ReefTune& t) {
+SongScore ReefSong(const ReefTune& t) {
   Section intro{.name = "intro", .chords = t.introChords, .layers = Bed()};
   intro.layers.push_back({.part = Celesta, .pattern = Arpeggio});
   intro.layers.push_back(Sparkle(gm::OpenTriangle, "x...", Repeat::FirstBar));
@@ -77,7 +77,7 @@ SongSpec ReefSong(const ReefTune& t) {
 
 }  // namespace
 
-std::vector<SongSpec> ReefSongs() {
+std::vector<SongScore> ReefSongs() {
   const ReefTune drift{
       .title = "Coral Drift",
       .beatsPerMinute = 76,

@@ -26,7 +26,7 @@ struct SavannaTune {
   std::string endChords, endMelody;
 };
 
-std::vector<PartSpec> SavannaBand() {
+std::vector<BandPart> SavannaBand() {
   return {
       {.name = "Kalimba", .channel = 0, .program = gm::Kalimba, .volume = 108, .pan = 64, .reverb = 40, .velocity = 100},
       {.name = "Kalimba ostinato", .channel = 1, .program = gm::Kalimba, .volume = 84, .pan = 38, .reverb = 35, .velocity = 72, .low = 50, .voicing = Voicing::FromRoot, .gatePercent = 70},
@@ -69,7 +69,7 @@ std::vector<Layer> Groove(const SavannaTune& t, bool full) {
   return layers;
 }
 
-SongSpec SavannaSong(const SavannaTune& t) {
+SongScore SavannaSong(const SavannaTune& t) {
   Section intro{.name = "intro", .chords = t.introChords, .layers = Groove(t, false)};
   intro.layers.push_back({.part = Ostinato, .pattern = t.ostinato});
 
@@ -106,7 +106,7 @@ SongSpec SavannaSong(const SavannaTune& t) {
 
 }  // namespace
 
-std::vector<SongSpec> SavannaSongs() {
+std::vector<SongScore> SavannaSongs() {
   const SavannaTune baobab{
       .title = "Baobab Groove",
       .beatsPerMinute = 116,

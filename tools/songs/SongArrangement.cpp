@@ -100,7 +100,7 @@ int FoldInto(int note, int low) {
   return note;
 }
 
-int ChordNote(Key key, int degree, ChordTone tone, const PartSpec& part) {
+int ChordNote(Key key, int degree, ChordTone tone, const BandPart& part) {
   const int root = ScaleNote(key, degree - 1);
   const int member = ScaleNote(key, degree - 1 + 2 * tone.member);
   const int placed = part.voicing == Voicing::Close ? FoldInto(member, part.low) : FoldInto(root, part.low) + (member - root);
@@ -115,7 +115,7 @@ int Accent(int tick) {
   return 0;
 }
 
-int Sounding(const PartSpec& part, int length) { return std::max(30, length * part.gatePercent / 100); }
+int Sounding(const BandPart& part, int length) { return std::max(30, length * part.gatePercent / 100); }
 
 bool PlaysInBar(Repeat repeat, int bar, int bars) {
   switch (repeat) {
@@ -126,13 +126,13 @@ bool PlaysInBar(Repeat repeat, int bar, int bars) {
   return true;
 }
 
-void ArrangeSection(const SongSpec& song, const Section& section, int sectionStart, std::vector<TrackBuilder>& tracks) {
+void ArrangeSection(const SongScore& song, const Section& section, int sectionStart, std::vector<TrackBuilder>& tracks) {
   const auto chords = ParseChords(section);
   const int bars = BarsOf(chords);
   if (bars == 0) throw std::invalid_argument("section without chords: " + section.name);
 
   for (const auto& line : section.lines) {
-    const PartSpec& part = song.parts.at(line.part);
+    const BandPart& part = song.parts.at(line.part);
     if (BarCount(line.melody) != bars) throw std::invalid_argument("melody does not fill section " + section.name);
     for (const auto& n : ParseMelody(line.melody, song.key, BarTicks)) {
       tracks[line.part].Note(part.channel, sectionStart + n.start, Sounding(part, n.length), n.key + part.transpose + line.transpose,
@@ -141,7 +141,7 @@ void ArrangeSection(const SongSpec& song, const Section& section, int sectionSta
   }
 
   for (const auto& layer : section.layers) {
-    const PartSpec& part = song.parts.at(layer.part);
+    const BandPart& part = song.parts.at(layer.part);
     for (int bar = 0; bar < bars; ++bar) {
       if (!PlaysInBar(layer.repeat, bar, bars)) continue;
       const int barStart = bar * BarTicks;
@@ -163,7 +163,7 @@ void ArrangeSection(const SongSpec& song, const Section& section, int sectionSta
   }
 }
 
-int SongTicks(const SongSpec& song) {
+int SongTicks(const SongScore& song) {
   int ticks = 0;
   for (const auto& section : song.sections) ticks += BarsOf(ParseChords(section)) * BarTicks;
   return ticks + song.tailBeats * TicksPerQuarter;
@@ -171,7 +171,7 @@ int SongTicks(const SongSpec& song) {
 
 }  // namespace
 
-SmfFile ArrangeSong(const SongSpec& song) {
+SmfFile ArrangeSong(const SongScore& song) {
   std::vector<TrackBuilder> tracks(song.parts.size());
   int sectionStart = 0;
   for (const auto& section : song.sections) {
@@ -193,7 +193,7 @@ SmfFile ArrangeSong(const SongSpec& song) {
   file.tracks.push_back(conductor.Finish(endTick));
 
   for (std::size_t p = 0; p < song.parts.size(); ++p) {
-    const PartSpec& part = song.parts[p];
+    const BandPart& part = song.parts[p];
     const auto channel = static_cast<std::uint8_t>(part.channel);
     TrackBuilder& track = tracks[p];
     track.Name(part.name);
@@ -206,7 +206,7 @@ SmfFile ArrangeSong(const SongSpec& song) {
   return file;
 }
 
-double SongSeconds(const SongSpec& song) {
+double SongSeconds(const SongScore& song) {
   return SongTicks(song) / static_cast<double>(TicksPerQuarter) * 60.0 / song.beatsPerMinute;
 }
 

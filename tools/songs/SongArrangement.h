@@ -18,7 +18,7 @@ enum class Voicing {
 };
 
 // One instrument of a song, on its own track and channel.
-struct PartSpec {
+struct BandPart {
   std::string name;
   int channel = 0;
   int program = 0;       // General MIDI program; ignored on the drum channel
@@ -59,11 +59,11 @@ struct Section {
   std::vector<Line> lines{};
 };
 
-struct SongSpec {
+struct SongScore {
   std::string title;
   int beatsPerMinute = 100;
   Key key;
-  std::vector<PartSpec> parts;
+  std::vector<BandPart> parts;
   std::vector<Section> sections;
   int tailBeats = 4;  // silence after the last bar, for the last notes to ring out
 };
@@ -71,7 +71,7 @@ struct SongSpec {
 // The song as a format 1 file: a tempo track, then one track per part.
 // Throws std::invalid_argument when a text of the song is malformed or a
 // melody does not fit its section.
-SmfFile ArrangeSong(const SongSpec& song);
-double SongSeconds(const SongSpec& song);
+SmfFile ArrangeSong(const SongScore& song);
+double SongSeconds(const SongScore& song);
 
 }  // namespace tikirama

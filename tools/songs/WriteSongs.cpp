@@ -17,7 +17,7 @@ namespace {
 constexpr double ShortestSong = 45.0;
 constexpr double LongestSong = 90.0;
 
-bool WriteSong(const tikirama::SongSpec& song, const std::string& path) {
+bool WriteSong(const tikirama::SongScore& song, const std::string& path) {
   const double seconds = tikirama::SongSeconds(song);
   if (seconds < ShortestSong || seconds > LongestSong) {
     std::fprintf(stderr, "%s: \"%s\" lasts %.1f s\n", path.c_str(), song.title.c_str(), seconds);
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   try {
-    const std::vector<tikirama::SongSpec> themes[] = {tikirama::IslandSongs(), tikirama::ReefSongs(),
+    const std::vector<tikirama::SongScore> themes[] = {tikirama::IslandSongs(), tikirama::ReefSongs(),
                                                       tikirama::SavannaSongs()};
     for (int theme = 0; theme < 3; ++theme) {
       for (int song = 0; song < 3; ++song) {

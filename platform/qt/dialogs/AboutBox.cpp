@@ -18,7 +18,7 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QFont TextFont() { return GameFont(FontSpec{9.75, Weight::Regular, Slant::Upright}); }
+QFont TextFont() { return GameFont(FontStyle{9.75, Weight::Regular, Slant::Upright}); }
 
 // A frame that only groups its controls; it has no caption.
 QGroupBox* PlainFrame(QWidget* parent, QRect place, const char* name) {
@@ -57,13 +57,13 @@ AboutBox::AboutBox(AboutModel& model, const QIcon& icon, QWidget* parent)
   titleLabel_->setGeometry(40, 16, 233, 25);
   titleLabel_->setAlignment(Qt::AlignCenter);
   titleLabel_->setText(FromUtf8(model_.TitleLine()));
-  titleLabel_->setFont(GameFont(FontSpec{model_.TitleLinePoints(), Weight::Bold, Slant::Upright}));
+  titleLabel_->setFont(GameFont(FontStyle{model_.TitleLinePoints(), Weight::Bold, Slant::Upright}));
 
   subtitleLabel_->setObjectName(QStringLiteral("SubtitleLabel"));
   subtitleLabel_->setGeometry(48, 40, 217, 25);
   subtitleLabel_->setAlignment(Qt::AlignCenter);
   subtitleLabel_->setText(FromUtf8(model_.Subtitle()));
-  subtitleLabel_->setFont(GameFont(FontSpec{9.75, Weight::Regular, Slant::Italic}));
+  subtitleLabel_->setFont(GameFont(FontStyle{9.75, Weight::Regular, Slant::Italic}));
 
   textArea_->setObjectName(QStringLiteral("TextArea"));
   textArea_->setGeometry(8, 64, 297, 225);

@@ -42,7 +42,7 @@ BannerTextDialog::BannerTextDialog(BannerTextModel& model, QWidget* parent)
 
   textBox_->setObjectName(QStringLiteral("TextBox"));
   textBox_->setGeometry(16, 8, 457, 97);
-  textBox_->setFont(GameFont(FontSpec{12, Weight::Regular, Slant::Upright}));
+  textBox_->setFont(GameFont(FontStyle{12, Weight::Regular, Slant::Upright}));
   // The dialog's flat look: a plain one-pixel border instead of a sunken one.
   textBox_->setFrameStyle(QFrame::Box | QFrame::Plain);
   textBox_->setLineWidth(1);
@@ -52,7 +52,7 @@ BannerTextDialog::BannerTextDialog(BannerTextModel& model, QWidget* parent)
   okButton_->setObjectName(QStringLiteral("OkButton"));
   okButton_->setText(FromUtf8(BannerTextModel::OkCaption));
   okButton_->setGeometry(96, 112, 297, 33);
-  okButton_->setFont(GameFont(FontSpec{12, Weight::Bold, Slant::Upright}));
+  okButton_->setFont(GameFont(FontStyle{12, Weight::Bold, Slant::Upright}));
   okButton_->setDefault(true);
   connect(okButton_, &QPushButton::clicked, this, &BannerTextDialog::Confirm);
 

@@ -41,7 +41,7 @@ CatalogDialog::CatalogDialog(const CatalogModel& model, const QIcon& fallbackIco
 
   auto* layout = new QVBoxLayout(this);
   auto* heading = new QLabel(FromUtf8(model.Heading()), this);
-  heading->setFont(GameFont(FontSpec{12, Weight::Bold, Slant::Upright}));
+  heading->setFont(GameFont(FontStyle{12, Weight::Bold, Slant::Upright}));
   layout->addWidget(heading);
 
   auto* games = new QGridLayout;
@@ -52,9 +52,9 @@ CatalogDialog::CatalogDialog(const CatalogModel& model, const QIcon& fallbackIco
     icon->setFixedSize(PayTile, PayTile);
     icon->setPixmap(GameIcon(entry, fallbackIcon));
     auto* name = new QLabel(FromUtf8(entry.Name), this);
-    name->setFont(GameFont(FontSpec{9.75, Weight::Bold, Slant::Upright}));
+    name->setFont(GameFont(FontStyle{9.75, Weight::Bold, Slant::Upright}));
     auto* line = new QLabel(FromUtf8(entry.Description), this);
-    line->setFont(GameFont(FontSpec{9.75, Weight::Regular, Slant::Upright}));
+    line->setFont(GameFont(FontStyle{9.75, Weight::Regular, Slant::Upright}));
     games->addWidget(icon, row, 0, Qt::AlignTop);
     auto* text = new QVBoxLayout;
     text->addWidget(name);

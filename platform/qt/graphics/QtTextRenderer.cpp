@@ -25,7 +25,7 @@ QtTextRenderer::QtTextRenderer() : measure_(std::make_unique<Measure>()) {}
 
 QtTextRenderer::~QtTextRenderer() = default;
 
-void QtTextRenderer::Draw(PixelBuffer& target, int x, int y, Colour colour, const FontSpec& font,
+void QtTextRenderer::Draw(PixelBuffer& target, int x, int y, Colour colour, const FontStyle& font,
                           std::string_view utf8) const {
   if (target.Empty()) return;
   QImage image = ImageOver(target);
@@ -37,11 +37,11 @@ void QtTextRenderer::Draw(PixelBuffer& target, int x, int y, Colour colour, cons
   painter.drawText(x, y + metrics.ascent(), ToQString(utf8));
 }
 
-int QtTextRenderer::Width(const FontSpec& font, std::string_view utf8) const {
+int QtTextRenderer::Width(const FontStyle& font, std::string_view utf8) const {
   return QFontMetrics(GameFont(font), &measure_->device).horizontalAdvance(ToQString(utf8));
 }
 
-int QtTextRenderer::Ascent(const FontSpec& font) const {
+int QtTextRenderer::Ascent(const FontStyle& font) const {
   return QFontMetrics(GameFont(font), &measure_->device).ascent();
 }
 

@@ -14,10 +14,10 @@ class QtTextRenderer final : public TextRenderer {
   QtTextRenderer();
   ~QtTextRenderer() override;
 
-  void Draw(PixelBuffer& target, int x, int y, Colour colour, const FontSpec& font,
+  void Draw(PixelBuffer& target, int x, int y, Colour colour, const FontStyle& font,
             std::string_view utf8) const override;
-  int Width(const FontSpec& font, std::string_view utf8) const override;
-  int Ascent(const FontSpec& font) const override;
+  int Width(const FontStyle& font, std::string_view utf8) const override;
+  int Ascent(const FontStyle& font) const override;
 
  private:
   struct Measure;

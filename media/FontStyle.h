@@ -10,11 +10,11 @@ inline constexpr const char* GameTypeface = "Liberation Sans";
 
 // A font of the game: its one typeface at a size in points (at 96 dots per
 // inch, whatever the screen), bold or not, italic or not.
-struct FontSpec {
+struct FontStyle {
   double points = 9.75;
   Weight weight = Weight::Bold;
   Slant slant = Slant::Upright;
-  friend constexpr bool operator==(const FontSpec&, const FontSpec&) = default;
+  friend constexpr bool operator==(const FontStyle&, const FontStyle&) = default;
 };
 
 }  // namespace tikirama
