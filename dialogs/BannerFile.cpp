@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "Blanks.h"
+#include "FileLimits.h"
 #include "Windows1252.h"
 
 namespace tikirama {
@@ -12,7 +13,7 @@ std::string BannerFilePath(const GameSession& s) {
 }
 
 std::optional<std::string> ReadBannerFile(const FileStore& files, const std::string& path) {
-  const auto bytes = files.ReadStart(path, MaxBannerBytes);
+  const auto bytes = files.ReadAll(path, MaxBannerFileBytes);
   if (const auto* text = std::get_if<std::string>(&bytes)) return Windows1252ToUtf8(*text);
   return std::nullopt;
 }

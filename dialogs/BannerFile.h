@@ -11,17 +11,17 @@
 namespace tikirama {
 
 // A banner file holds one theme's banner text, one Windows-1252 byte per
-// character, with nothing else in it. Only its first MaxBannerBytes bytes are
-// read: a banner longer than that could never be shown whole, and a huge file
-// must not fill the memory with a picture no screen can scroll through.
-inline constexpr std::size_t MaxBannerBytes = 4096;
+// character, with nothing else in it. It is read whole; a file longer than
+// MaxBannerFileBytes (FileLimits.h) is not read at all, so that a huge file
+// cannot fill the memory with a picture no screen can scroll through.
 
 // The current theme's banner file: the program's folder, the trimmed reel
 // stem and ".BAN" (TROPICAL.BAN, CORAL.BAN, SAFARI.BAN).
 std::string BannerFilePath(const GameSession& s);
 
-// The UTF-8 text of a banner file, or nothing when the file is missing or
-// cannot be read.
+// The UTF-8 text of a banner file, or nothing when the file is missing, is
+// not a file, is too long or cannot be read: the banner then greets the
+// player instead.
 std::optional<std::string> ReadBannerFile(const FileStore& files, const std::string& path);
 
 // Replaces the file with the text in Windows-1252 bytes, in one step, so a

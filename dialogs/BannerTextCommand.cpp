@@ -5,23 +5,26 @@
 namespace tikirama {
 
 void ChangeBannerText(GameSession& s, BannerTextView& view, FileStore& files, MessageBoxes& messages) {
-  bool confirmed = false;
+  bool changed = false;
   {
-    BannerTextModel model(s);
+    BannerTextModel model(s, messages);
     view.RunBannerText(model);
-    confirmed = model.Confirmed();
+    changed = model.Confirmed() && model.Changed();
   }
-  if (confirmed) SaveBannerText(s, files, messages);
+  // OK on the text as it was writes nothing: the file keeps its bytes, even
+  // those the banner shows differently (a missing gap, say).
+  if (changed) SaveBannerText(s, files, messages);
 }
 
 void SaveBannerText(GameSession& s, FileStore& files, MessageBoxes& messages) {
   s.BannerText = s.BannerEdit;
   const std::string path = BannerFilePath(s);
+  const bool existed = files.Exists(path);
   if (const auto failure = WriteBannerFile(files, path, s.BannerText)) {
     messages.Warn("Banner Text Not Saved",
                   "The banner text could not be saved in the file " + path + " (" + *failure +
-                      ").\n\nThe new text scrolls in the banner until the program ends; the file is "
-                      "left as it was.");
+                      ").\n\nThe new text scrolls in the banner until the program ends" +
+                      (existed ? "; the file is left as it was." : "."));
   }
   s.BannerReady = false;
 }

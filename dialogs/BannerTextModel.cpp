@@ -1,7 +1,8 @@
 #include "BannerTextModel.h"
 
-#include "BannerFile.h"
 #include "Blanks.h"
+#include "FileLimits.h"
+#include "Windows1252.h"
 
 namespace tikirama {
 
@@ -24,19 +25,6 @@ std::string WithLineBreaks(std::string_view text, std::string_view lineBreak) {
   return out;
 }
 
-// The UTF-8 text cut to at most `limit` characters, never inside one.
-std::string CutToCharacters(std::string text, std::size_t limit) {
-  std::size_t characters = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-    if (characters++ == limit) {
-      text.resize(i);
-      break;
-    }
-  }
-  return text;
-}
-
 }  // namespace
 
 std::string BannerTextModel::BoxText(std::string_view lineBreak) const {
@@ -44,9 +32,26 @@ std::string BannerTextModel::BoxText(std::string_view lineBreak) const {
 }
 
 DialogStep BannerTextModel::Confirm(std::string_view boxText) {
-  // A banner file holds one byte per character, so characters are counted.
-  const std::string trimmed = TrimBlanks(WithLineBreaks(boxText, "\r\n"));
-  s_.BannerEdit = CutToCharacters(trimmed, MaxBannerBytes - GapBlanks) + std::string(GapBlanks, ' ');
+  const std::string text = WithLineBreaks(boxText, "\r\n");
+  confirmed_ = false;
+  changed_ = text != WithLineBreaks(s_.BannerText, "\r\n");
+  // The text as it was, however long, is kept as it was.
+  if (!changed_) {
+    confirmed_ = true;
+    return DialogStep::Close;
+  }
+  const std::string trimmed = TrimBlanks(text);
+  constexpr std::size_t MostCharacters = MaxBannerFileBytes - GapBlanks;
+  // Counted as the file will hold it: a byte for each character, and for
+  // each stray byte that is no character.
+  if (const std::size_t characters = Utf8ToWindows1252(trimmed).size(); characters > MostCharacters) {
+    messages_.Warn("Banner Text Too Long", "The banner text has " + std::to_string(characters) +
+                                               " characters; a banner can hold at most " +
+                                               std::to_string(MostCharacters) +
+                                               ". Please shorten it and press OK again.");
+    return DialogStep::Stay;
+  }
+  s_.BannerEdit = trimmed + std::string(GapBlanks, ' ');
   confirmed_ = true;
   return DialogStep::Close;
 }

@@ -5,6 +5,7 @@
 
 #include "DialogStep.h"
 #include "GameSession.h"
+#include "MessageBoxes.h"
 
 namespace tikirama {
 
@@ -21,7 +22,7 @@ class BannerTextModel {
   // the banner and its next repetition.
   static constexpr int GapBlanks = 20;
 
-  explicit BannerTextModel(GameSession& session) : s_(session) {}
+  BannerTextModel(GameSession& session, MessageBoxes& messages) : s_(session), messages_(messages) {}
 
   // The banner text for the box, every line break of it (CR LF, or a lone CR
   // or LF) written as `lineBreak`: "\n" for Qt's boxes, "\r\n" for Windows'.
@@ -29,16 +30,24 @@ class BannerTextModel {
 
   // OK with the box's text in UTF-8, lines parted by LF or CR LF: BannerEdit
   // becomes the text without blanks at its ends, lines parted by CR LF as in
-  // the banner files, cut so that with its gap of 20 blanks it still fits what
-  // a banner file is read back with.
+  // the banner files. A text that with its gap of 20 blanks would not fit a
+  // banner file (MaxBannerFileBytes characters) is refused with a message
+  // saying how long it may be, and the dialog stays open. The text the box
+  // opened with is confirmed as it is, leaving BannerEdit alone.
   DialogStep Confirm(std::string_view boxText);
 
   // Whether the dialog was closed by OK.
   bool Confirmed() const { return confirmed_; }
 
+  // Whether the text OK confirmed differs from the one the box was opened
+  // with; OK on an unchanged text stores nothing.
+  bool Changed() const { return changed_; }
+
  private:
   GameSession& s_;
+  MessageBoxes& messages_;
   bool confirmed_ = false;
+  bool changed_ = false;
 };
 
 }  // namespace tikirama

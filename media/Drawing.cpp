@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "BmpReader.h"
+#include "FileLimits.h"
 #include "Geometry.h"
 #include "Palette.h"
 
@@ -70,7 +71,7 @@ void FillBox(Surface& dst, int x1, int y1, int x2, int y2, Colour colour) {
 
 std::optional<std::string> LoadBitmap(Surface& dst, const FileStore& files, const std::string& path) {
   if (!files.Exists(path)) return std::string("the file does not exist");
-  auto bytes = files.ReadAll(path);
+  auto bytes = files.ReadAll(path, MaxPictureFileBytes);
   if (const auto* failure = std::get_if<FileFailure>(&bytes)) return "it cannot be read (" + failure->Reason + ")";
   auto picture = ReadBmp(std::get<std::string>(bytes));
   if (const auto* problem = std::get_if<std::string>(&picture)) return *problem;

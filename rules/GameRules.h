@@ -72,4 +72,8 @@ const std::array<int, StopsPerReel>& ThemeStrip(int theme, int reel, StripVarian
 // A theme's payoff multipliers for rows 0..7.
 const std::array<int, PayRowCount>& ThemeMultipliers(int theme);
 
+// The largest wager, in credits, with the coin of Bet Amount item `index`
+// (0 "$10", 1 "$5", 2 "$1"): three coins. 0 for an index of no item.
+int MaxWagerOfBet(int index);
+
 }  // namespace tikirama

@@ -128,8 +128,13 @@ void GameRules::SelectBetAmount(int index) {
   s_.CoinValue = bet.coinValue;
   s_.CoinLabel = bet.label;
   s_.CoinLabelColor = bet.labelColor;
-  s_.MaxWager = 3 * bet.coinValue;
+  s_.MaxWager = MaxWagerOfBet(index);
   sys_.ui.RepaintMachine();
+}
+
+int MaxWagerOfBet(int index) {
+  if (index < 0 || index >= static_cast<int>(BetAmounts.size())) return 0;
+  return 3 * BetAmounts[static_cast<std::size_t>(index)].coinValue;
 }
 
 void GameRules::Borrow(int index) {

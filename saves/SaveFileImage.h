@@ -6,11 +6,12 @@
 
 namespace tikirama {
 
-// The bytes of a whole saved-game file: ten slots, each a record followed by
-// CR LF. The file is read and written whole, so that a save either replaces
-// it completely or leaves it as it was. A file may be shorter than the full
-// layout (cut short by a failing disk, say) or longer (bytes added by some
-// other program); neither loses a byte here.
+// The bytes of a saved-game file as far as its ten slots reach, each slot a
+// record followed by CR LF. They are read and written in one piece, so that a
+// save either replaces them completely or leaves them as they were. A file
+// may be shorter than the full layout (cut short by a failing disk, say) or
+// longer (bytes added by some other program): the game reads only the
+// layout, and a save keeps what follows it on disk, so neither loses a byte.
 class SaveFileImage {
  public:
   explicit SaveFileImage(std::string bytes) : bytes_(std::move(bytes)) {}

@@ -1,8 +1,10 @@
 #include "SavedGame.h"
 
+#include <algorithm>
 #include <array>
 
 #include "Blanks.h"
+#include "GameRules.h"
 #include "SaveNumbers.h"
 #include "Windows1252.h"
 
@@ -54,6 +56,15 @@ constexpr std::array<MenuField, 3> MenuFields = {{
     {SaveField::SpeedIndex, SpeedChoices, &MenuChoices::Speed},
 }};
 
+// A name with each control character (CR, LF, TAB, anything below a blank)
+// made a blank: a slot's button shows one line, and the file's records are
+// parted by CR LF.
+std::string WithoutControls(std::string_view name) {
+  std::string out(name);
+  std::replace_if(out.begin(), out.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+  return out;
+}
+
 }  // namespace
 
 std::optional<FieldOverflow> WriteGame(SaveRecord& record, std::string_view name, const SavedGame& game) {
@@ -64,14 +75,14 @@ std::optional<FieldOverflow> WriteGame(SaveRecord& record, std::string_view name
     }
   }
 
-  record.SetField(SaveField::Name, TrimBlanks(Utf8ToWindows1252(TrimBlanks(name))));
+  record.SetField(SaveField::Name, TrimBlanks(WithoutControls(Utf8ToWindows1252(TrimBlanks(name)))));
   for (const Figure& figure : figures) record.SetField(figure.field, *Formatted(figure, SpanOf(figure.field).width));
   for (const MenuField& menu : MenuFields) PutChoice(record, menu.field, game.Menus.*menu.choice, menu.choices);
   record.SetField(SaveField::Filler, "");
   return std::nullopt;
 }
 
-std::variant<SavedGame, BadMenuIndex> ReadGame(const SaveRecord& record) {
+ReadResult ReadGame(const SaveRecord& record) {
   SavedGame game;
   for (const MenuField& menu : MenuFields) {
     const auto index = ReadMenuIndex(record.Field(menu.field), menu.choices);
@@ -87,11 +98,14 @@ std::variant<SavedGame, BadMenuIndex> ReadGame(const SaveRecord& record) {
   f.Jackpot = ReadAmount(record.Field(SaveField::Jackpot));
   f.SpinCount = ReadWhole(record.Field(SaveField::SpinCount));
   f.LastWager = ReadWhole(record.Field(SaveField::LastWager));
+  // The Bet Amount command the load replays (its coin) fixes the largest wager.
+  const int maxWager = MaxWagerOfBet(game.Menus.Bet);
+  if (f.LastWager < 0 || f.LastWager > maxWager) return BadLastWager{f.LastWager, maxWager};
   return game;
 }
 
 std::string SlotCaption(const SaveRecord& record) {
-  return Windows1252ToUtf8(TrimBlanks(record.Field(SaveField::Name)));
+  return Windows1252ToUtf8(TrimBlanks(WithoutControls(record.Field(SaveField::Name))));
 }
 
 std::string_view FieldMeaning(SaveField field) {

@@ -47,8 +47,9 @@ struct FieldOverflow {
 };
 
 // Writes a game into a record under `name` (UTF-8): the name without
-// surrounding blanks, in Windows-1252 with "?" for what that code page lacks,
-// cut to 40 characters; the figures in their formats; each menu choice as one
+// surrounding blanks, in Windows-1252 with "?" for what that code page lacks
+// and a blank for each control character (CR, LF, TAB, below 0x20), cut to
+// 40 characters; the figures in their formats; each menu choice as one
 // digit, a menu without a choice keeping the record's digit; the filler
 // blank. Fields the game does not use keep their bytes. When a value does not
 // fit, the record is left as it was and the overflow is returned.
@@ -61,13 +62,23 @@ struct BadMenuIndex {
   int Choices;       // how many items the menu has
 };
 
+// A last wager the record's own coin cannot have made: below 0 or above
+// three coins.
+struct BadLastWager {
+  std::int64_t LastWager;
+  int MaxWager;  // with the record's coin
+};
+
 // Reads the game a record holds. A record is refused as a whole when one of
-// its menu fields is not a valid index: the game never writes such a field,
-// so the record was damaged and its figures cannot be trusted either.
-std::variant<SavedGame, BadMenuIndex> ReadGame(const SaveRecord& record);
+// its menu fields is not a valid index, or when its last wager is more than
+// three of its coins: the game never writes such a field, so the record was
+// damaged (or edited by hand) and its figures cannot be trusted either.
+using ReadResult = std::variant<SavedGame, BadMenuIndex, BadLastWager>;
+ReadResult ReadGame(const SaveRecord& record);
 
 // The name a slot's button shows: the name field without surrounding blanks,
-// in UTF-8.
+// in UTF-8, with any control character (a tab, a line break, anything below
+// a blank) shown as a blank.
 std::string SlotCaption(const SaveRecord& record);
 
 // The player's words for what a field holds, for messages.

@@ -57,7 +57,9 @@ bool SavedGames::EnsureSaveFile() {
 }
 
 std::optional<std::string> SavedGames::ReadFile(const char* title) {
-  auto bytes = files_.ReadAll(SaveFilePath());
+  // The game reads only the ten slots; bytes another program added after
+  // them stay on disk, and a save copies them across unread.
+  auto bytes = files_.ReadStart(SaveFilePath(), SaveFileSize);
   if (const auto* failure = std::get_if<FileFailure>(&bytes)) {
     messages_.Warn(title, "The save file " + Quoted() + " could not be read: " + failure->Reason + ".");
     return std::nullopt;
@@ -99,6 +101,14 @@ bool SavedGames::LoadGame(int slot) {
                                       ". The game seems damaged; nothing was changed.");
     return false;
   }
+  if (const auto* bad = std::get_if<BadLastWager>(&read)) {
+    messages_.Warn("Load Failed", "Game " + SlotNumber(slot) + " of the save file " + Quoted() +
+                                      " cannot be loaded: its last wager is " + std::to_string(bad->LastWager) +
+                                      " credits, but its bet amount allows from 0 to " +
+                                      std::to_string(bad->MaxWager) +
+                                      ". The game seems damaged; nothing was changed.");
+    return false;
+  }
   buffer_ = record;
 
   const SavedGame& game = std::get<SavedGame>(read);
@@ -126,7 +136,8 @@ bool SavedGames::SaveGame(int slot, const std::string& name) {
 
   // A save file removed while the dialog was open is simply made anew.
   auto image = SaveFileImage::New();
-  if (files_.Exists(SaveFilePath())) {
+  const bool existed = files_.Exists(SaveFilePath());
+  if (existed) {
     const auto bytes = ReadFile("Save Failed");
     if (!bytes) return false;
     image = SaveFileImage(*bytes);
@@ -140,14 +151,14 @@ bool SavedGames::SaveGame(int slot, const std::string& name) {
     messages_.Warn("Cannot Save Game", "The game cannot be saved: its " +
                                            std::string(FieldMeaning(overflow->Field)) + ", " + overflow->Text +
                                            ", needs more than the " + std::to_string(width) +
-                                           " characters the save file keeps for it. The save file " +
-                                           Quoted() + " was not changed.");
+                                           " characters the save file keeps for it." +
+                                           (existed ? " The save file " + Quoted() + " was not changed." : ""));
     return false;
   }
   image.PutSlot(slot, record);
-  if (const auto failure = files_.ReplaceAll(SaveFilePath(), image.Bytes())) {
+  if (const auto failure = files_.ReplaceStart(SaveFilePath(), image.Bytes())) {
     messages_.Warn("Save Failed", "The game could not be saved in " + Quoted() + ": " + failure->Reason +
-                                      ". The file was not changed.");
+                                      (existed ? ". The file was not changed." : "."));
     return false;
   }
   buffer_ = record;

@@ -8,6 +8,7 @@
 #include "Banner.h"
 #include "BannerFile.h"
 #include "Drawing.h"
+#include "FileLimits.h"
 #include "Palette.h"
 #include "ThemeInfo.h"
 #include "displays_fixtures.h"
@@ -306,15 +307,21 @@ TEST_F(BannerTest, TheBannerFileOfTheCurrentThemeIsRead) {
   EXPECT_EQ(s.BannerText, "Reef news");
 }
 
-TEST_F(BannerTest, AMegabyteBannerFileIsCutToAPictureThatCanBePainted) {
-  WriteBannerFile(std::string(1 << 20, 'W'));
+TEST_F(BannerTest, TheLongestBannerFileIsShownCutToAPictureThatCanBePainted) {
+  WriteBannerFile(std::string(MaxBannerFileBytes, 'W'));
   banner.LoadBannerText();
-  EXPECT_EQ(s.BannerText, std::string(4096, 'W'));
+  EXPECT_EQ(s.BannerText, std::string(MaxBannerFileBytes, 'W'));
 
   banner.Tick();
   EXPECT_LE(g.Banner.Width(), 32767);
   EXPECT_GT(g.Banner.Width(), 280);
   EXPECT_TRUE(StripShowsPicture());
+}
+
+TEST_F(BannerTest, ABannerFileOverItsLimitIsNotReadAndTheWelcomeTextScrolls) {
+  WriteBannerFile(std::string(1 << 20, 'W'));
+  banner.LoadBannerText();
+  EXPECT_EQ(s.BannerText, "Welcome to Coral Reef!");
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ class BannerTextTest : public testing::WithTestApp, public ::testing::Test {
   // Types into the dialog the way the player's text box would hold it, and
   // confirms with OK; then the command stores the result.
   void ConfirmText(const QString& boxText) {
-    BannerTextModel model(s);
+    BannerTextModel model(s, messages);
     BannerTextDialog dialog(model);
     dialog.TextBox()->setPlainText(boxText);
     dialog.OkButton()->click();
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BannerTextTest, ConfirmingAgainDoesNotGrowTheText) {
   ConfirmText("  Hello  ");
-  BannerTextModel model(s);
+  BannerTextModel model(s, messages);
   BannerTextDialog again(model);
   EXPECT_EQ(again.TextBox()->toPlainText(), QString::fromStdString("Hello" + std::string(20, ' ')));
   again.OkButton()->click();
@@ -122,7 +122,7 @@ TEST_F(BannerTextTest, TheFileHoldsOneWindows1252BytePerCharacter) {
 
 TEST_F(BannerTextTest, TheDialogOpensWithTheBannerTextAndItsLineBreaks) {
   s.BannerText = "Line one\r\nLine two  ";
-  BannerTextModel model(s);
+  BannerTextModel model(s, messages);
   BannerTextDialog dialog(model);
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Change the Banner Text"));
   EXPECT_EQ(dialog.size(), QSize(491, 150));
@@ -148,7 +148,7 @@ TEST_F(BannerTextTest, TheDialogOpensWithTheBannerTextAndItsLineBreaks) {
 
 TEST_F(BannerTextTest, EnterPressesOkWhileCtrlEnterStartsANewLine) {
   s.BannerText.clear();
-  BannerTextModel model(s);
+  BannerTextModel model(s, messages);
   BannerTextDialog dialog(model);
   dialog.show();
   QTest::keyClicks(dialog.TextBox(), QStringLiteral("Aloha"));

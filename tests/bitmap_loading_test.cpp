@@ -208,7 +208,7 @@ TEST_P(ConvertedBmpTest, LoadsWithEveryPixelRight) {
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
   // The tool wrote the form this case is about.
-  const auto read = files.ReadAll(Path("out.bmp"));
+  const auto read = files.ReadAll(Path("out.bmp"), SIZE_MAX);
   ASSERT_TRUE(std::holds_alternative<std::string>(read));
   const std::string& bytes = std::get<std::string>(read);
   ASSERT_GE(bytes.size(), 34u);

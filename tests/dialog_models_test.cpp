@@ -9,8 +9,10 @@
 #include "BannerFile.h"
 #include "BannerTextCommand.h"
 #include "HelpMenuCommands.h"
+#include "FileLimits.h"
 #include "Manual.h"
 #include "ThemeInfo.h"
+#include "Windows1252.h"
 #include "saved_games_fakes.h"
 
 namespace tikirama {
@@ -92,7 +94,7 @@ TEST_F(BannerTextModelTest, OkTrimsBlanksKeepsLineBreaksAsCrLfAndAppendsTheGap) 
 
 TEST_F(BannerTextModelTest, TheBoxShowsTheTextWithTheFrontEndsLineBreaks) {
   s.BannerText = "One\r\nTwo\rThree\nFour  ";
-  const BannerTextModel model(s);
+  const BannerTextModel model(s, messages);
   EXPECT_EQ(model.BoxText("\n"), "One\nTwo\nThree\nFour  ");
   EXPECT_EQ(model.BoxText("\r\n"), "One\r\nTwo\r\nThree\r\nFour  ");
   EXPECT_FALSE(model.Confirmed());
@@ -106,15 +108,56 @@ TEST_F(BannerTextModelTest, ConfirmingAgainDoesNotGrowTheText) {
   EXPECT_EQ(disk.files.at("/games/CORAL.BAN").size(), 25u);
 }
 
-TEST_F(BannerTextModelTest, ATextTooLongForABannerFileIsCutWholeCharactersFirst) {
+TEST_F(BannerTextModelTest, ATextTooLongForABannerFileIsRefusedAndTheDialogStaysOpen) {
   const std::string euro = "\xE2\x82\xAC";
-  std::string box;
-  for (std::size_t i = 0; i < MaxBannerBytes; ++i) box += euro;
-  Confirm(box);
+  const std::size_t most = MaxBannerFileBytes - 20;
+  std::string longest;
+  for (std::size_t i = 0; i < most; ++i) longest += euro;
+  disk.files["/games/CORAL.BAN"] = "Old news";
+  s.BannerText = "Old news";
+
+  BannerTextModel model(s, messages);
+  EXPECT_EQ(model.Confirm(longest + euro), DialogStep::Stay);
+  EXPECT_FALSE(model.Confirmed());
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].title, "Banner Text Too Long");
+  EXPECT_NE(messages.shown[0].text.find(std::to_string(most + 1) + " characters"), std::string::npos);
+  EXPECT_NE(messages.shown[0].text.find("at most " + std::to_string(most)), std::string::npos);
+  EXPECT_EQ(s.BannerText, "Old news");
+  EXPECT_EQ(disk.files.at("/games/CORAL.BAN"), "Old news");
+
+  // Blanks at the ends do not count, and the longest text fits the file whole.
+  Confirm("  " + longest + "  ");
   const std::string& file = disk.files.at("/games/CORAL.BAN");
-  EXPECT_EQ(file.size(), MaxBannerBytes);
-  EXPECT_EQ(file.substr(MaxBannerBytes - 21), "\x80" + Gap);
-  EXPECT_EQ(s.BannerText.size(), (MaxBannerBytes - 20) * euro.size() + 20);
+  EXPECT_EQ(file.size(), MaxBannerFileBytes);
+  EXPECT_EQ(file.substr(MaxBannerFileBytes - 21), "\x80" + Gap);
+  EXPECT_EQ(ReadBannerFile(disk, "/games/CORAL.BAN"), s.BannerText);
+}
+
+TEST_F(BannerTextModelTest, OkOnTheTextAsItWasWritesNothing) {
+  // A file of more than 4096 bytes, without the gap the dialog would add.
+  std::string longText;
+  while (longText.size() < 5000) longText += "Surf's up at the reef! ";
+  longText += "Caf\xE9";
+  disk.files["/games/CORAL.BAN"] = longText;
+  s.BannerText = *ReadBannerFile(disk, "/games/CORAL.BAN");
+  s.BannerReady = 1;
+  dialogs.bannerText = [](BannerTextModel& model) {
+    EXPECT_EQ(model.Confirm(model.BoxText("\n")), DialogStep::Close);
+    EXPECT_FALSE(model.Changed());
+  };
+  disk.writeFailure = "a write that should not happen";
+  ChangeBannerText(s, dialogs, disk, messages);
+  EXPECT_EQ(disk.files.at("/games/CORAL.BAN"), longText);
+  EXPECT_EQ(s.BannerText, Windows1252ToUtf8(longText));
+  EXPECT_EQ(s.BannerReady, 1);
+  EXPECT_TRUE(messages.shown.empty());
+
+  // A change, even of one letter, writes the whole text.
+  disk.writeFailure.reset();
+  dialogs.bannerText = [](BannerTextModel& model) { model.Confirm(model.BoxText("\n") + "!"); };
+  ChangeBannerText(s, dialogs, disk, messages);
+  EXPECT_EQ(disk.files.at("/games/CORAL.BAN"), longText + "!" + Gap);
 }
 
 TEST_F(BannerTextModelTest, ClosingWithoutOkChangesNothing) {
@@ -142,15 +185,25 @@ TEST_F(BannerTextModelTest, AFailedWriteIsReportedAndTheNewTextStaysInUse) {
   EXPECT_EQ(messages.shown[0].title, "Banner Text Not Saved");
   EXPECT_NE(messages.shown[0].text.find("/games/CORAL.BAN"), std::string::npos);
   EXPECT_NE(messages.shown[0].text.find("No space left on device"), std::string::npos);
+  EXPECT_NE(messages.shown[0].text.find("the file is left as it was"), std::string::npos);
+
+  // Without a file before, there was nothing to leave as it was.
+  disk.files.clear();
+  messages.shown.clear();
+  Confirm("Fresher reef news");
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text.find("left as it was"), std::string::npos);
 }
 
-TEST(BannerFileReading, ReadsOnlyTheStartOfAHugeFileAndNothingOfAMissingOne) {
+TEST(BannerFileReading, ReadsAWholeFileUpToTheLimitAndNothingOfALongerOrMissingOne) {
   MemoryFileStore disk;
-  disk.files["/games/SAFARI.BAN"] = std::string(3 * MaxBannerBytes, 'x');
+  disk.files["/games/TROPICAL.BAN"] = std::string(MaxBannerFileBytes, 'x');
+  disk.files["/games/SAFARI.BAN"] = std::string(MaxBannerFileBytes + 1, 'x');
   disk.files["/games/CORAL.BAN"] = "Caf\xE9";
-  EXPECT_EQ(ReadBannerFile(disk, "/games/SAFARI.BAN"), std::string(MaxBannerBytes, 'x'));
+  EXPECT_EQ(ReadBannerFile(disk, "/games/TROPICAL.BAN"), std::string(MaxBannerFileBytes, 'x'));
+  EXPECT_EQ(ReadBannerFile(disk, "/games/SAFARI.BAN"), std::nullopt);
   EXPECT_EQ(ReadBannerFile(disk, "/games/CORAL.BAN"), "Caf\xC3\xA9");
-  EXPECT_EQ(ReadBannerFile(disk, "/games/TROPICAL.BAN"), std::nullopt);
+  EXPECT_EQ(ReadBannerFile(disk, "/games/MISSING.BAN"), std::nullopt);
   disk.readFailure = "Input/output error";
   EXPECT_EQ(ReadBannerFile(disk, "/games/CORAL.BAN"), std::nullopt);
 }

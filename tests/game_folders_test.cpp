@@ -153,7 +153,16 @@ TEST_F(SaveFolderStoreTest, FirstWriteMakesTheUserFolderWithItsParents) {
   EXPECT_EQ(store.ReplaceAll(path, "bytes"), std::nullopt);
   EXPECT_TRUE(fs::is_directory(folder));
   EXPECT_TRUE(store.Exists(path));
-  EXPECT_EQ(std::get<std::string>(store.ReadAll(path)), "bytes");
+  EXPECT_EQ(std::get<std::string>(store.ReadAll(path, 5)), "bytes");
+}
+
+TEST_F(SaveFolderStoreTest, ASaveThatKeepsTheFilesTailMakesTheFolderToo) {
+  const fs::path folder = root_ / "home" / "data" / "tikirama";
+  SaveFolderStore store(memory_, folder);
+  const std::string path = (folder / "CORAL.SAV").string();
+  EXPECT_EQ(store.ReplaceStart(path, "start"), std::nullopt);
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_EQ(std::get<std::string>(store.ReadStart(path, 100)), "start");
 }
 
 TEST_F(SaveFolderStoreTest, OtherFoldersAreNeverMade) {

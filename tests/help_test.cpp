@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDialog>
 #include <QFile>
 #include <QImage>
@@ -9,9 +11,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "FileLimits.h"
 #include "HelpKey.h"
 #include "HelpMenuCommands.h"
 #include "HelpViewer.h"
+#include "Manual.h"
 #include "QtDialogs.h"
 #include "test_application.h"
 
@@ -117,6 +121,23 @@ TEST_F(HelpTest, AMissingHelpFileIsReportedInOneLine) {
   ASSERT_NE(manual.Viewer(), nullptr);
   EXPECT_EQ(manual.Viewer()->Browser()->toPlainText(),
             QStringLiteral("The help file %1 could not be found.").arg(path));
+}
+
+TEST_F(HelpTest, APipeOrAHugeFileUnderTheManualsNameIsReportedAtOnce) {
+  const QString path = dir.filePath(QStringLiteral("TIKIRAMA.HLP"));
+  ASSERT_EQ(::mkfifo(path.toLocal8Bit().constData(), 0644), 0);
+  OpenManual(s, manual);
+  ASSERT_NE(manual.Viewer(), nullptr);
+  const QString unreadable = QString::fromStdString(ManualUnreadableText(path.toStdString()));
+  EXPECT_EQ(manual.Viewer()->Browser()->toPlainText(), unreadable);
+
+  ASSERT_TRUE(QFile::remove(path));
+  QFile huge(path);
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(huge.resize(static_cast<qint64>(MaxManualFileBytes) + 1));
+  huge.close();
+  OpenManual(s, manual);
+  EXPECT_EQ(manual.Viewer()->Browser()->toPlainText(), unreadable);
 }
 
 TEST_F(HelpTest, OpeningTheManualAgainReusesTheWindowAtItsContents) {

@@ -147,5 +147,47 @@ TEST(SmfFileTest, TimelineWithoutTempoPlaysAtOneHundredTwentyBeatsAMinute) {
   EXPECT_EQ(timeline.lengthMicros, 2000000);
 }
 
+// A song of one track at the slowest tempo a file can state (0xFFFFFF
+// microseconds a quarter, one tick a quarter) with one note at `noteTick`.
+SmfFile SlowSong(std::uint32_t noteTick) {
+  SmfFile file;
+  file.ticksPerQuarter = 1;
+  SmfTrack track;
+  track.events = {Tempo(0, 0xFFFFFF), {noteTick, {0x90, 60, 100}}};
+  track.endTick = noteTick;
+  file.tracks = {track};
+  return file;
+}
+
+TEST(SmfFileTest, ReaderRefusesASongLongerThanAnHour) {
+  // 214 quarters of 16.777215 s last 3590 s; 215 last 3607 s.
+  const auto justUnder = ReadSmf(WriteSmf(SlowSong(214)));
+  ASSERT_TRUE(justUnder.has_value());
+  EXPECT_EQ(MakeTimeline(*justUnder).lengthMicros, 214LL * 0xFFFFFF);
+  EXPECT_FALSE(ReadSmf(WriteSmf(SlowSong(215))).has_value());
+  // A note years into the song, whose time in samples would not fit 64 bits.
+  EXPECT_FALSE(ReadSmf(WriteSmf(SlowSong(0xFFFFFFF0u))).has_value());
+}
+
+TEST(SmfFileTest, ReaderRefusesATrackWhoseTicksPassThirtyTwoBits) {
+  // At a microsecond a quarter and 32767 ticks a quarter, 2^32 ticks last
+  // only 131 s: the song is short, but its ticks would wrap to the start.
+  Bytes track = {0x00, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x01};
+  for (int i = 0; i < 17; ++i) track.insert(track.end(), {0xFF, 0xFF, 0xFF, 0x7F, 0x90, 60, 100});
+  track.insert(track.end(), {0x00, 0xFF, 0x2F, 0x00});
+  Bytes bytes = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x7F, 0xFF, 'M', 'T', 'r', 'k', 0, 0, 0,
+                 static_cast<std::uint8_t>(track.size())};
+  bytes.insert(bytes.end(), track.begin(), track.end());
+  EXPECT_FALSE(ReadSmf(bytes).has_value());
+
+  // Sixteen such deltas stay within 32 bits and read.
+  Bytes fewer = bytes;
+  fewer.erase(fewer.begin() + 22 + 7, fewer.begin() + 22 + 14);
+  fewer[21] = static_cast<std::uint8_t>(track.size() - 7);
+  const auto file = ReadSmf(fewer);
+  ASSERT_TRUE(file.has_value());
+  EXPECT_EQ(file->tracks[0].endTick, 16u * 0x0FFFFFFF);
+}
+
 }  // namespace
 }  // namespace tikirama

@@ -267,6 +267,41 @@ TEST(SavedGameRecord, MenuFieldThatIsNoItemRefusesTheWholeRecord) {
   }
 }
 
+TEST(SavedGameRecord, LastWagerBeyondThreeCoinsOfItsBetAmountRefusesTheWholeRecord) {
+  struct Case {
+    std::string bet;  // 0 "$10", 1 "$5", 2 "$1"
+    std::string lastWager;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"2", "999", false}, {"2", "4", false}, {"2", "3", true},   {"2", "0", true},
+      {"1", "15", true},   {"1", "16", false}, {"0", "30", true}, {"0", "31", false},
+      {"0", "-5", false},
+  };
+  for (const auto& c : cases) {
+    SaveRecord record = SaveRecord::NewSlot(0);
+    record.SetField(SaveField::BetIndex, c.bet);
+    record.SetField(SaveField::LastWager, c.lastWager);
+    const auto read = ReadGame(record);
+    EXPECT_EQ(std::holds_alternative<SavedGame>(read), c.loads) << c.bet << " " << c.lastWager;
+    if (const auto* bad = std::get_if<BadLastWager>(&read)) {
+      EXPECT_EQ(bad->LastWager, std::stoi(c.lastWager));
+      EXPECT_EQ(bad->MaxWager, c.bet == "2" ? 3 : c.bet == "1" ? 15 : 30);
+    }
+  }
+}
+
+TEST(SavedGameRecord, ControlCharactersInANameAreStoredAndShownAsBlanks) {
+  SaveRecord record = SaveRecord::NewSlot(0);
+  ASSERT_FALSE(WriteGame(record, "\tTab\there\r\nnext\x01line\x1F\r\n", SomeGame()));
+  EXPECT_EQ(record.Field(SaveField::Name), "Tab here  next line" + std::string(21, ' '));
+  EXPECT_EQ(SlotCaption(record), "Tab here  next line");
+
+  // A hand-edited file shows its control characters as blanks too.
+  record.SetField(SaveField::Name, "\r\nEdited\tname\n");
+  EXPECT_EQ(SlotCaption(record), "Edited name");
+}
+
 // ---------------------------------------------------------------- whole files
 
 TEST(SaveFileImage, ShortFileIsCompletedWithNewFileBytesAndKeepsItsOwn) {
@@ -349,6 +384,40 @@ TEST(SavedGamesOnFailingDisk, ReadThatFailsStopsTheSaveBeforeAnythingIsWritten) 
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].title, "Save Failed");
   EXPECT_NE(messages.shown[0].text.find("Input/output error"), std::string::npos);
+}
+
+// The saved games of theme 0 on a disk held in memory.
+struct SavedGamesInMemory : ::testing::Test {
+  GameSession session = SessionInTheme(0, "/games");
+  RecordingMenus menus{session};
+  RecordingMessages messages;
+  MemoryFileStore disk;
+  SavedGames games{session, menus, menus, messages, disk};
+};
+
+TEST_F(SavedGamesInMemory, AHandEditedLastWagerIsRefusedWithAMessageAndNothingChanges) {
+  ASSERT_TRUE(games.EnsureSaveFile());
+  std::string& file = disk.files.at("/games/TROPICAL.SAV");
+  file.replace(3 * SlotStride + 100, 3, "999");  // last wager of game 4
+  file.replace(3 * SlotStride + 109, 2, "2 ");   // on the $1 coin
+  const auto before = GameState(session);
+  const auto calls = menus.calls;
+  EXPECT_FALSE(games.LoadGame(3));
+  EXPECT_EQ(GameState(session), before);
+  EXPECT_EQ(menus.calls, calls);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].title, "Load Failed");
+  EXPECT_EQ(messages.shown[0].text,
+            "Game 4 of the save file \"/games/TROPICAL.SAV\" cannot be loaded: its last wager is 999 credits, "
+            "but its bet amount allows from 0 to 3. The game seems damaged; nothing was changed.");
+}
+
+TEST_F(SavedGamesInMemory, AFailedSaveSaysTheFileWasNotChangedOnlyWhenThereWasOne) {
+  disk.writeFailure = "No space left on device";
+  EXPECT_FALSE(games.SaveGame(0, "Nowhere"));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text,
+            "The game could not be saved in \"/games/TROPICAL.SAV\": No space left on device.");
 }
 
 TEST(SavedGamesOnFailingDisk, SaveFileRemovedWhileTheDialogWasOpenIsMadeAnew) {

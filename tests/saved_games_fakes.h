@@ -3,12 +3,14 @@
 // Stand-ins for the main window and the disk, shared by the saved-game tests.
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "FileLimits.h"
 #include "FileStore.h"
 #include "GameSession.h"
 #include "MenuItems.h"
@@ -89,20 +91,28 @@ class RecordingMenus final : public SavedGameMenus, public MenuMarks {
 class MemoryFileStore final : public FileStore {
  public:
   bool Exists(const std::string& path) const override { return files.contains(path); }
-  std::variant<std::string, FileFailure> ReadAll(const std::string& path) const override {
+  std::variant<std::string, FileFailure> ReadAll(const std::string& path, std::uint64_t maxBytes) const override {
+    auto bytes = ReadStart(path, SIZE_MAX);
+    if (auto* text = std::get_if<std::string>(&bytes); text && text->size() > maxBytes) {
+      return FileFailure{TooLargeReason(text->size(), maxBytes)};
+    }
+    return bytes;
+  }
+  std::variant<std::string, FileFailure> ReadStart(const std::string& path, std::size_t maxBytes) const override {
     if (readFailure) return FileFailure{*readFailure};
     const auto found = files.find(path);
     if (found == files.end()) return FileFailure{"No such file or directory"};
-    return found->second;
-  }
-  std::variant<std::string, FileFailure> ReadStart(const std::string& path, std::size_t maxBytes) const override {
-    auto bytes = ReadAll(path);
-    if (auto* text = std::get_if<std::string>(&bytes)) text->resize(std::min(text->size(), maxBytes));
-    return bytes;
+    return found->second.substr(0, maxBytes);
   }
   std::optional<FileFailure> ReplaceAll(const std::string& path, std::string_view bytes) override {
     if (writeFailure) return FileFailure{*writeFailure};
     files[path] = std::string(bytes);
+    return std::nullopt;
+  }
+  std::optional<FileFailure> ReplaceStart(const std::string& path, std::string_view bytes) override {
+    if (writeFailure) return FileFailure{*writeFailure};
+    std::string& file = files[path];
+    file = std::string(bytes) + (file.size() > bytes.size() ? file.substr(bytes.size()) : std::string());
     return std::nullopt;
   }
 

@@ -172,6 +172,16 @@ TEST(HandMadeWaves, WhatIsNoWaveIsRefused) {
   }
 }
 
+TEST(HandMadeWaves, ASoundLongerThanAMinuteIsRefused) {
+  // 4000 frames of two bytes a second: a minute is 480000 bytes.
+  const auto minute = Read(Riff(MonoPcmFormat(4000) + Chunk("data", std::string(480000, '\0'))));
+  ASSERT_TRUE(minute.clip) << minute.error;
+  EXPECT_EQ(minute.clip->length.count(), 60'000'000);
+  const auto longer = Read(Riff(MonoPcmFormat(4000) + Chunk("data", std::string(480002, '\0'))));
+  EXPECT_FALSE(longer.clip);
+  EXPECT_EQ(longer.error, "the sound lasts longer than a minute");
+}
+
 TEST(HandMadeWaves, AnEmptyDataChunkIsASoundOfNoLength) {
   const auto read = Read(Riff(MonoPcmFormat(44100) + Chunk("data", "")));
   ASSERT_TRUE(read.clip) << read.error;

@@ -1,7 +1,11 @@
 #include "SmfReader.h"
 
 #include <cstddef>
+#include <limits>
 #include <string_view>
+
+#include "FileLimits.h"
+#include "SongTimeline.h"
 
 namespace tikirama {
 namespace {
@@ -74,11 +78,14 @@ int DataBytesOf(std::uint8_t status) {
 std::optional<SmfTrack> ReadTrack(std::span<const std::uint8_t> chunk) {
   ByteCursor in(chunk);
   SmfTrack track;
-  std::uint32_t tick = 0;
+  std::uint64_t tick = 0;
   std::uint8_t runningStatus = 0;
   while (!in.AtEnd()) {
+    // Ticks are counted in 32 bits; a track whose deltas add up to more
+    // would wrap around to the start of the song.
     tick += in.Quantity();
-    SmfEvent event{tick, {}};
+    if (tick > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    SmfEvent event{static_cast<std::uint32_t>(tick), {}};
     std::uint8_t status = in.PeekByte();
     if (status >= 0x80) {
       in.Byte();
@@ -93,7 +100,7 @@ std::optional<SmfTrack> ReadTrack(std::span<const std::uint8_t> chunk) {
       const auto data = in.Take(in.Quantity());
       if (in.Failed()) return std::nullopt;
       if (type == MetaEndOfTrack) {
-        track.endTick = tick;
+        track.endTick = static_cast<std::uint32_t>(tick);
         return track;
       }
       event.message = {MetaEvent, type};
@@ -110,7 +117,7 @@ std::optional<SmfTrack> ReadTrack(std::span<const std::uint8_t> chunk) {
       for (int i = 0; i < DataBytesOf(status); ++i) event.message.push_back(in.Byte() & 0x7F);
     }
     if (in.Failed()) return std::nullopt;
-    track.endTick = tick;
+    track.endTick = static_cast<std::uint32_t>(tick);
     track.events.push_back(std::move(event));
   }
   // A track without its end-of-track event is damaged; it ends at its last event.
@@ -146,6 +153,9 @@ std::optional<SmfFile> ReadSmf(std::span<const std::uint8_t> bytes) {
     if (!track) return std::nullopt;
     file.tracks.push_back(std::move(*track));
   }
+  // A song that plays for more than an hour is a damaged file, and its times
+  // would not fit the sample counts of the synthesizer.
+  if (SongLengthMicros(file) > MaxSongMicros) return std::nullopt;
   return file;
 }
 

@@ -10,7 +10,8 @@ namespace tikirama {
 
 // Parses the bytes of a Standard MIDI File of format 0 or 1 with a
 // ticks-per-quarter division. Returns nothing when the bytes are not such a
-// file or end inside a chunk; unknown chunks are skipped.
+// file, end inside a chunk, or hold a song longer than MaxSongMicros (an
+// hour); unknown chunks are skipped.
 std::optional<SmfFile> ReadSmf(std::span<const std::uint8_t> bytes);
 
 }  // namespace tikirama

@@ -1,18 +1,18 @@
 #include "SongCursor.h"
 
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include <span>
+#include <variant>
 
+#include "RegularFileRead.h"
 #include "SmfReader.h"
 
 namespace tikirama {
 
 std::optional<SongTimeline> LoadSong(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const auto file = ReadSmf(bytes);
+  const auto read = ReadRegularFile(path, MaxSongFileBytes);
+  const auto* bytes = std::get_if<std::string>(&read);
+  if (!bytes) return std::nullopt;
+  const auto file = ReadSmf(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
   if (!file) return std::nullopt;
   return MakeTimeline(*file);
 }

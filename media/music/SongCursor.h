@@ -10,7 +10,8 @@
 
 namespace tikirama {
 
-// Reads a song file; nothing when it is missing or not a MIDI file.
+// Reads a song file; nothing when it is missing, is no regular file, is
+// longer than MaxSongFileBytes or is not a MIDI file.
 std::optional<SongTimeline> LoadSong(const std::string& path);
 
 // A song as a sequencer plays it: how far its messages have gone out.

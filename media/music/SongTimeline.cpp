@@ -40,28 +40,40 @@ class TempoClock {
   std::int64_t microsPerQuarter_ = DefaultMicrosPerQuarter;
 };
 
-}  // namespace
-
-SongTimeline MakeTimeline(const SmfFile& file) {
-  std::vector<MergedEvent> merged;
+// Every event of every track in playing order, and the tick where the song ends.
+struct MergedSong {
+  std::vector<MergedEvent> events;
   std::uint32_t endTick = 0;
+};
+
+MergedSong Merge(const SmfFile& file) {
+  MergedSong song;
   for (std::size_t t = 0; t < file.tracks.size(); ++t) {
     const auto& events = file.tracks[t].events;
-    for (std::size_t i = 0; i < events.size(); ++i) merged.push_back({events[i].tick, t, i, &events[i]});
-    endTick = std::max(endTick, file.tracks[t].endTick);
+    for (std::size_t i = 0; i < events.size(); ++i) song.events.push_back({events[i].tick, t, i, &events[i]});
+    song.endTick = std::max(song.endTick, file.tracks[t].endTick);
   }
-  std::ranges::sort(merged, [](const MergedEvent& a, const MergedEvent& b) {
+  std::ranges::sort(song.events, [](const MergedEvent& a, const MergedEvent& b) {
     if (a.tick != b.tick) return a.tick < b.tick;
     if (a.track != b.track) return a.track < b.track;
     return a.index < b.index;
   });
+  if (!song.events.empty()) song.endTick = std::max(song.endTick, song.events.back().tick);
+  return song;
+}
 
+int TempoOf(const SmfEvent& e) { return (e.message[2] << 16) | (e.message[3] << 8) | e.message[4]; }
+
+}  // namespace
+
+SongTimeline MakeTimeline(const SmfFile& file) {
+  const MergedSong merged = Merge(file);
   SongTimeline timeline;
   TempoClock clock(file.ticksPerQuarter);
-  for (const auto& m : merged) {
+  for (const auto& m : merged.events) {
     const auto& message = m.event->message;
     if (IsTempo(*m.event)) {
-      clock.ChangeTempo(m.tick, (message[2] << 16) | (message[3] << 8) | message[4]);
+      clock.ChangeTempo(m.tick, TempoOf(*m.event));
       continue;
     }
     if (message.empty() || message[0] < 0x80 || message[0] >= 0xF0 || message.size() > 3) continue;
@@ -71,8 +83,17 @@ SongTimeline MakeTimeline(const SmfFile& file) {
     std::copy(message.begin(), message.end(), timed.bytes.begin());
     timeline.messages.push_back(timed);
   }
-  timeline.lengthMicros = clock.MicrosAt(std::max(endTick, merged.empty() ? 0u : merged.back().tick));
+  timeline.lengthMicros = clock.MicrosAt(merged.endTick);
   return timeline;
+}
+
+std::int64_t SongLengthMicros(const SmfFile& file) {
+  const MergedSong merged = Merge(file);
+  TempoClock clock(file.ticksPerQuarter);
+  for (const auto& m : merged.events) {
+    if (IsTempo(*m.event)) clock.ChangeTempo(m.tick, TempoOf(*m.event));
+  }
+  return clock.MicrosAt(merged.endTick);
 }
 
 }  // namespace tikirama

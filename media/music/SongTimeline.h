@@ -24,4 +24,8 @@ struct SongTimeline {
 // changes found in any track.
 SongTimeline MakeTimeline(const SmfFile& file);
 
+// How long the song plays, to the end of its last track, with the tempo
+// changes found in any track: the timeline's length, without the timeline.
+std::int64_t SongLengthMicros(const SmfFile& file);
+
 }  // namespace tikirama

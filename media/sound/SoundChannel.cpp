@@ -1,11 +1,11 @@
 #include "SoundChannel.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "DefaultSound.h"
+#include "RegularFileRead.h"
 #include "WaveReader.h"
 
 namespace tikirama {
@@ -22,10 +22,10 @@ std::shared_ptr<const SoundClip> Decoded(WaveReadResult read) {
 }
 
 WaveReadResult ReadWaveFile(std::string_view path) {
-  std::ifstream file{std::string(path), std::ios::binary};
-  if (!file) return {std::nullopt, "the file cannot be opened"};
-  const std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  return ReadWave(bytes);
+  const auto bytes = ReadRegularFile(std::string(path), MaxSoundFileBytes);
+  if (const auto* failure = std::get_if<FileFailure>(&bytes)) return {std::nullopt, failure->Reason};
+  const auto& file = std::get<std::string>(bytes);
+  return ReadWave(std::span<const char>(file.data(), file.size()));
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 #include "SoundImage.h"
 
-#include <fstream>
-#include <iterator>
+#include <variant>
+
+#include "RegularFileRead.h"
 
 namespace tikirama {
 
 SoundImage LoadSoundImage(const GameSession& session, const std::string& name) {
-  std::ifstream file(AppFile(session, name), std::ios::binary);
-  if (!file) return {};
-  return SoundImage(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  const auto bytes = ReadRegularFile(AppFile(session, name), MaxSoundFileBytes);
+  const auto* image = std::get_if<std::string>(&bytes);
+  if (!image) return {};
+  return SoundImage(image->begin(), image->end());
 }
 
 }  // namespace tikirama

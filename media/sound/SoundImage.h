@@ -11,7 +11,8 @@ namespace tikirama {
 using SoundImage = std::vector<char>;
 
 // Reads the file `name` of the program's folder into memory. A missing or
-// unreadable file gives an empty image, which plays as silence.
+// unreadable file, anything but a regular file, and a file longer than
+// MaxSoundFileBytes give an empty image, which plays as silence.
 SoundImage LoadSoundImage(const GameSession& session, const std::string& name);
 
 }  // namespace tikirama

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FileLimits.h"
 #include "MixConversion.h"
 
 namespace tikirama {
@@ -94,6 +95,8 @@ WaveReadResult ReadWave(std::span<const char> bytes) {
     } else if (IdIs(bytes, at, "data")) {
       if (!haveFormat) return Refuse("the sound data comes before its format");
       if (!fits) return Refuse("the sound data is cut short");
+      const auto frames = static_cast<std::int64_t>(size / static_cast<std::size_t>(format.blockAlign));
+      if (frames * 1'000'000 / format.rate > MaxSoundMicros) return Refuse("the sound lasts longer than a minute");
       const auto samples = DecodeSamples(bytes.subspan(bodyStart, size), format);
       return {ToMixFormat(samples, format.channels, format.rate), {}};
     } else if (!fits) {

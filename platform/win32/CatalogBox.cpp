@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BmpReader.h"
+#include "FileLimits.h"
 #include "TileAddress.h"
 #include "Utf16.h"
 
@@ -33,7 +34,7 @@ std::vector<DialogControl> Controls() {
 
 // The wild symbol of a payoff sheet, if the sheet can be read and holds it.
 std::optional<PixelBuffer> WildSymbol(const FileStore& files, const std::string& sheetPath) {
-  const auto bytes = files.ReadAll(sheetPath);
+  const auto bytes = files.ReadAll(sheetPath, MaxPictureFileBytes);
   if (!std::holds_alternative<std::string>(bytes)) return std::nullopt;
   const auto sheet = ReadBmp(std::get<std::string>(bytes));
   if (!std::holds_alternative<PixelBuffer>(sheet)) return std::nullopt;

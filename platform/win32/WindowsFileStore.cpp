@@ -3,7 +3,13 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <variant>
+#include <vector>
+
+#include "FileLimits.h"
 
 #include "Utf16.h"
 
@@ -51,7 +57,70 @@ bool IsFolder(const std::wstring& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// Why an open handle is no file on a disk, if it is not.
+std::optional<FileFailure> NotADiskFile(HANDLE file) {
+  switch (GetFileType(file)) {
+    case FILE_TYPE_DISK: return std::nullopt;
+    case FILE_TYPE_PIPE: return FileFailure{"it is a pipe, not a file"};
+    case FILE_TYPE_CHAR: return FileFailure{"it is a device, not a file"};
+    default: return FileFailure{"it is not a file"};
+  }
+}
+
+// Opens an existing file for reading. Opening a pipe's name does not wait
+// for its other end (it fails when the pipe is busy), and what opened as a
+// pipe or a device is closed again at once.
+std::variant<HANDLE, FileFailure> OpenForReading(const std::wstring& name) {
+  if (IsFolder(name)) return FileFailure{"it is a folder, not a file"};
+  const HANDLE file = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return LastFailure();
+  if (auto why = NotADiskFile(file)) {
+    CloseHandle(file);
+    return *why;
+  }
+  return file;
+}
+
+// Why the temporary file cannot be made, naming the folder when the folder
+// is the reason.
+FileFailure FolderFailure(const std::wstring& name) {
+  const DWORD error = GetLastError();
+  FileFailure failure = LastFailure();
+  if (error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT) {
+    std::wstring folder = name.substr(0, name.find_last_of(L"\\/"));
+    failure.Reason = "the folder \"" + Utf8(folder) + "\" does not let the game create files in it (" +
+                     failure.Reason + ")";
+  }
+  return failure;
+}
+
 constexpr DWORD Chunk = 1 << 20;
+
+bool WriteAll(HANDLE file, const char* data, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(Chunk, size - done));
+    DWORD written = 0;
+    if (!WriteFile(file, data + done, wanted, &written, nullptr) || written == 0) return false;
+    done += written;
+  }
+  return true;
+}
+
+// Reads until the end of the file or `limit` bytes.
+std::variant<std::string, FileFailure> ReadUpTo(HANDLE file, std::uint64_t limit) {
+  std::string bytes;
+  std::vector<char> chunk(Chunk);
+  while (bytes.size() < limit) {
+    const DWORD wanted = static_cast<DWORD>(std::min<std::uint64_t>(Chunk, limit - bytes.size()));
+    DWORD got = 0;
+    if (!ReadFile(file, chunk.data(), wanted, &got, nullptr)) return LastFailure();
+    if (got == 0) break;
+    bytes.append(chunk.data(), got);
+  }
+  return bytes;
+}
 
 }  // namespace
 
@@ -59,59 +128,74 @@ bool WindowsFileStore::Exists(const std::string& path) const {
   return GetFileAttributesW(Utf16(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-std::variant<std::string, FileFailure> WindowsFileStore::ReadAll(const std::string& path) const {
-  return ReadStart(path, static_cast<std::size_t>(-1));
+std::variant<std::string, FileFailure> WindowsFileStore::ReadAll(const std::string& path,
+                                                                 std::uint64_t maxBytes) const {
+  auto opened = OpenForReading(Utf16(path));
+  if (auto* failure = std::get_if<FileFailure>(&opened)) return *failure;
+  FileHandle file(std::get<HANDLE>(opened));
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(file.Get(), &size)) return LastFailure();
+  const auto length = static_cast<std::uint64_t>(size.QuadPart);
+  if (length > maxBytes) return FileFailure{TooLargeReason(length, maxBytes)};
+  // One byte more than allowed tells a file that grew since its size was taken.
+  auto bytes = ReadUpTo(file.Get(), maxBytes == UINT64_MAX ? maxBytes : maxBytes + 1);
+  if (auto* text = std::get_if<std::string>(&bytes); text && text->size() > maxBytes) {
+    return FileFailure{TooLargeReason(text->size(), maxBytes)};
+  }
+  return bytes;
 }
 
 std::variant<std::string, FileFailure> WindowsFileStore::ReadStart(const std::string& path,
                                                                    std::size_t maxBytes) const {
-  const std::wstring name = Utf16(path);
-  if (IsFolder(name)) return FileFailure{"it is a folder, not a file"};
-  FileHandle file(CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.Valid()) return LastFailure();
-  LARGE_INTEGER size;
-  if (!GetFileSizeEx(file.Get(), &size)) return LastFailure();
-  std::string bytes(std::min(static_cast<std::size_t>(size.QuadPart), maxBytes), '\0');
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(Chunk, bytes.size() - done));
-    DWORD got = 0;
-    if (!ReadFile(file.Get(), bytes.data() + done, wanted, &got, nullptr)) return LastFailure();
-    if (got == 0) break;  // the file shrank meanwhile
-    done += got;
-  }
-  bytes.resize(done);
-  return bytes;
+  auto opened = OpenForReading(Utf16(path));
+  if (auto* failure = std::get_if<FileFailure>(&opened)) return *failure;
+  FileHandle file(std::get<HANDLE>(opened));
+  return ReadUpTo(file.Get(), maxBytes);
 }
 
 std::optional<FileFailure> WindowsFileStore::ReplaceAll(const std::string& path, std::string_view bytes) {
+  return Replace(path, bytes, false);
+}
+
+std::optional<FileFailure> WindowsFileStore::ReplaceStart(const std::string& path, std::string_view bytes) {
+  return Replace(path, bytes, true);
+}
+
+std::optional<FileFailure> WindowsFileStore::Replace(const std::string& path, std::string_view bytes,
+                                                     bool keepTail) {
   const std::wstring name = Utf16(path);
-  if (IsFolder(name)) return FileFailure{"it is a folder, not a file"};
+  const bool existed = GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES;
+  std::optional<FileHandle> source;
+  if (existed) {
+    auto opened = OpenForReading(name);
+    if (auto* failure = std::get_if<FileFailure>(&opened)) return *failure;
+    source.emplace(std::get<HANDLE>(opened));
+  }
   // Beside the file, so the move stays on one volume and is one step.
   const std::wstring temporary = name + L".new";
   {
     FileHandle file(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid()) return LastFailure();
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(Chunk, bytes.size() - done));
-      DWORD written = 0;
-      if (!WriteFile(file.Get(), bytes.data() + done, wanted, &written, nullptr) || written == 0) {
-        FileFailure failure = LastFailure();
-        file.Close();
-        DeleteFileW(temporary.c_str());
-        return failure;
+    if (!file.Valid()) return FolderFailure(name);
+    bool written = WriteAll(file.Get(), bytes.data(), bytes.size());
+    if (written && keepTail && source) {
+      LARGE_INTEGER skip;
+      skip.QuadPart = static_cast<LONGLONG>(bytes.size());
+      written = SetFilePointerEx(source->Get(), skip, nullptr, FILE_BEGIN);
+      std::vector<char> chunk(Chunk);
+      for (DWORD got = 1; written && got > 0;) {
+        written = ReadFile(source->Get(), chunk.data(), Chunk, &got, nullptr) &&
+                  WriteAll(file.Get(), chunk.data(), got);
       }
-      done += written;
     }
-    if (!FlushFileBuffers(file.Get()) || !file.Close()) {
+    if (!written || !FlushFileBuffers(file.Get()) || !file.Close()) {
       FileFailure failure = LastFailure();
+      file.Close();
       DeleteFileW(temporary.c_str());
       return failure;
     }
   }
+  source.reset();
   if (!MoveFileExW(temporary.c_str(), name.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     FileFailure failure = LastFailure();
     DeleteFileW(temporary.c_str());

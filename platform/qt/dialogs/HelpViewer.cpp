@@ -6,7 +6,10 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <utility>
+#include <variant>
 
+#include "DiskFileStore.h"
+#include "FileLimits.h"
 #include "Manual.h"
 
 namespace tikirama {
@@ -40,12 +43,18 @@ void HelpViewer::ShowContents() {
     browser_->setPlainText(FromUtf8(ManualMissingText(path_)));
     return;
   }
-  if (!info.isFile() || !info.isReadable()) {
+  // Read through the file store, so a pipe or a device under the manual's
+  // name, or a huge file, is refused at once instead of stopping the game.
+  const auto read = DiskFileStore().ReadAll(path_, MaxManualFileBytes);
+  const auto* html = std::get_if<std::string>(&read);
+  if (!html) {
     browser_->setPlainText(FromUtf8(ManualUnreadableText(path_)));
     return;
   }
-  // The file keeps its old name, so its type cannot come from the suffix.
-  browser_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()), QTextDocument::HtmlResource);
+  // The file keeps its old name, so it is given as HTML; its pictures lie
+  // beside it.
+  browser_->setSearchPaths({info.absolutePath()});
+  browser_->setHtml(FromUtf8(*html));
   browser_->scrollToAnchor(FromUtf8(ManualContentsAnchor));
 }
 

@@ -10,8 +10,9 @@ SaveFolderStore::SaveFolderStore(FileStore& files, std::filesystem::path saveFol
 
 bool SaveFolderStore::Exists(const std::string& path) const { return files_.Exists(path); }
 
-std::variant<std::string, FileFailure> SaveFolderStore::ReadAll(const std::string& path) const {
-  return files_.ReadAll(path);
+std::variant<std::string, FileFailure> SaveFolderStore::ReadAll(const std::string& path,
+                                                                std::uint64_t maxBytes) const {
+  return files_.ReadAll(path, maxBytes);
 }
 
 std::variant<std::string, FileFailure> SaveFolderStore::ReadStart(const std::string& path,
@@ -19,13 +20,23 @@ std::variant<std::string, FileFailure> SaveFolderStore::ReadStart(const std::str
   return files_.ReadStart(path, maxBytes);
 }
 
-std::optional<FileFailure> SaveFolderStore::ReplaceAll(const std::string& path, std::string_view bytes) {
+std::optional<FileFailure> SaveFolderStore::MakeFolderFor(const std::string& path) const {
   if (std::filesystem::path(path).parent_path() == saveFolder_) {
     std::error_code failure;
     std::filesystem::create_directories(saveFolder_, failure);
     if (failure) return FileFailure{"the folder " + saveFolder_.string() + " cannot be made: " + failure.message()};
   }
+  return std::nullopt;
+}
+
+std::optional<FileFailure> SaveFolderStore::ReplaceAll(const std::string& path, std::string_view bytes) {
+  if (auto failure = MakeFolderFor(path)) return failure;
   return files_.ReplaceAll(path, bytes);
+}
+
+std::optional<FileFailure> SaveFolderStore::ReplaceStart(const std::string& path, std::string_view bytes) {
+  if (auto failure = MakeFolderFor(path)) return failure;
+  return files_.ReplaceStart(path, bytes);
 }
 
 }  // namespace tikirama

@@ -15,11 +15,15 @@ class SaveFolderStore final : public FileStore {
   SaveFolderStore(FileStore& files, std::filesystem::path saveFolder);
 
   bool Exists(const std::string& path) const override;
-  std::variant<std::string, FileFailure> ReadAll(const std::string& path) const override;
+  std::variant<std::string, FileFailure> ReadAll(const std::string& path, std::uint64_t maxBytes) const override;
   std::variant<std::string, FileFailure> ReadStart(const std::string& path, std::size_t maxBytes) const override;
   std::optional<FileFailure> ReplaceAll(const std::string& path, std::string_view bytes) override;
+  std::optional<FileFailure> ReplaceStart(const std::string& path, std::string_view bytes) override;
 
  private:
+  // Makes the data folder when `path` lies in it.
+  std::optional<FileFailure> MakeFolderFor(const std::string& path) const;
+
   FileStore& files_;
   std::filesystem::path saveFolder_;
 };

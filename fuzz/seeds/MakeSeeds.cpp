@@ -1,0 +1,149 @@
+// Writes the seed corpora of the harnesses, one folder each: the game's built
+// pictures, sounds and songs as they are, and save, banner and text inputs
+// written by the game's own code.
+// Usage: make_seeds <built data folder> <seeds folder>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SaveFileImage.h"
+#include "SmfWriter.h"
+#include "SavedGames.h"
+#include "saved_games_fakes.h"
+
+using namespace tikirama;
+using namespace tikirama::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+void Write(const fs::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The built data files whose name ends in `extension`, copied into `folder`.
+int CopyData(const fs::path& data, std::string_view extension, const fs::path& folder) {
+  int copied = 0;
+  for (const auto& entry : fs::directory_iterator(data)) {
+    if (entry.is_regular_file() && entry.path().extension() == extension) {
+      fs::copy_file(entry.path(), folder / entry.path().filename());
+      ++copied;
+    }
+  }
+  return copied;
+}
+
+// A save file as the game leaves it after a few games were saved in it.
+std::string PlayedSaveFile(int theme) {
+  GameSession s = SessionInTheme(theme, "/game");
+  RecordingMenus menus(s);
+  RecordingMessages messages;
+  MemoryFileStore disk;
+  SavedGames games(s, menus, menus, messages, disk);
+  games.EnsureSaveFile();
+  games.SaveGame(0, "Beach Day");
+  s.Credits = 123450;
+  s.LastWager = 2;
+  menus.bet = 0;
+  menus.digits = 6;
+  menus.speed = 3;
+  games.SaveGame(4, "Caf\xC3\xA9 \xE2\x82\xAC 5");
+  s.Credits = 0;
+  s.SpinCount[static_cast<std::size_t>(theme)] = 999999;
+  games.SaveGame(9, std::string(50, 'x'));
+  return disk.files.at(games.SaveFilePath());
+}
+
+// The inputs of the save_file harness: the name, the file, the name's length
+// and the theme and slot.
+std::string SaveFileInput(std::string_view name, std::string_view file, int theme, int slot) {
+  std::string input(name);
+  input += file;
+  input += static_cast<char>(name.size());
+  input += static_cast<char>(theme * SlotCount + slot);
+  return input;
+}
+
+// Short songs with every kind of event the reader knows, so that a short
+// run reaches all of its paths without mutating the long built songs.
+std::vector<SmfFile> SmallSongs() {
+  SmfTrack tempo;
+  tempo.events = {{0, {MetaEvent, MetaTempo, 0x07, 0xA1, 0x20}},
+                  {0, {MetaEvent, MetaTimeSignature, 4, 2, 24, 8}},
+                  {960, {MetaEvent, MetaTempo, 0x03, 0xD0, 0x90}}};
+  tempo.endTick = 1920;
+  SmfTrack notes;
+  notes.events = {{0, {MetaEvent, MetaTrackName, 'R', 'e', 'e', 'f'}},
+                  {0, {0xC0, 24}},
+                  {0, {0xB0, 7, 100}},
+                  {0, {0x90, 60, 100}},
+                  {240, {0x90, 64, 90}},
+                  {480, {0x80, 60, 0}},
+                  {480, {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}},
+                  {720, {0xE0, 0x00, 0x40}},
+                  {960, {0xD0, 50}},
+                  {1440, {0x80, 64, 0}}};
+  notes.endTick = 1920;
+  SmfFile one{0, 96, {notes}};
+  SmfFile two{1, 480, {tempo, notes}};
+  return {one, two};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "Usage: make_seeds <built data folder> <seeds folder>\n";
+    return 2;
+  }
+  const fs::path data = argv[1];
+  const fs::path seeds = argv[2];
+  for (const char* harness : {"bmp_reader", "wave_reader", "song_reader", "save_record", "save_file", "windows1252",
+                              "banner_file"}) {
+    fs::create_directories(seeds / harness);
+  }
+  if (CopyData(data, ".BMP", seeds / "bmp_reader") == 0 || CopyData(data, ".WAV", seeds / "wave_reader") == 0 ||
+      CopyData(data, ".MID", seeds / "song_reader") == 0) {
+    std::cerr << "make_seeds: " << data << " holds no built pictures, sounds or songs\n";
+    return 1;
+  }
+
+  int songNumber = 0;
+  for (const SmfFile& song : SmallSongs()) {
+    const auto bytes = WriteSmf(song);
+    Write(seeds / "song_reader" / ("small-" + std::to_string(++songNumber) + ".MID"),
+          std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  }
+
+  for (int theme = 0; theme < ThemeCount; ++theme) {
+    const std::string played = PlayedSaveFile(theme);
+    const std::string fresh = SaveFileImage::New().Bytes();
+    const std::string t = std::to_string(theme);
+    Write(seeds / "save_file" / ("new-" + t), SaveFileInput("Game", fresh, theme, theme));
+    Write(seeds / "save_file" / ("played-" + t), SaveFileInput("Evening", played, theme, 4));
+    Write(seeds / "save_file" / ("short-" + t), SaveFileInput("Cut", played.substr(0, 3000), theme, 7));
+    Write(seeds / "save_file" / ("long-" + t), SaveFileInput("Long", played + "kept by another program", theme, 9));
+    for (int slot : {0, 4, 9}) {
+      Write(seeds / "save_record" / ("slot-" + t + "-" + std::to_string(slot)),
+            played.substr(static_cast<std::size_t>(slot) * SlotStride, RecordSize) + "Sunday");
+    }
+  }
+
+  std::string everyByte;
+  for (int b = 0; b < 256; ++b) everyByte += static_cast<char>(b);
+  Write(seeds / "windows1252" / "every-byte", everyByte);
+  Write(seeds / "windows1252" / "typed", "Welcome to Tropical Tikirama! Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8C\xB4 \xE2\x84\xA2");
+  Write(seeds / "banner_file" / "welcome", "Welcome to Coral Reef!" + std::string(20, ' '));
+  Write(seeds / "banner_file" / "lines", "Surf's up\r\n at noon\r\n\tCaf\xE9 \x80" "5 \x93ok\x94" + std::string(20, ' '));
+  std::string longBanner;
+  while (longBanner.size() < 5000) longBanner += "Surf's up at the reef! ";
+  Write(seeds / "banner_file" / "longer-than-4096", longBanner);
+  Write(seeds / "banner_file" / "typed", "  Aloha\nfriends \xE2\x82\xAC\xF0\x9F\x8C\xB4  ");
+  Write(seeds / "windows1252" / "broken", "\xC3 \xE2\x82 \xF8\x80 \xED\xA0\x80 \x80");
+  return 0;
+}
