@@ -85,13 +85,22 @@ open_load_dialog() {
   # game's second window, and from the top Up wraps to Quit, two more reach
   # Load.
   local opened=""
+  # On a busy machine the menu may take the keys late: when no dialog comes,
+  # the menu is closed and the File menu opened again.
   for _ in $(seq 30); do
+    if xdotool search --onlyvisible --name "Load a Game" >/dev/null 2>&1; then
+      opened=yes
+      break
+    fi
     xdotool mousemove $((X + 20)) $((Y + 8)) click 1
     sleep 0.5
     if xdotool search --onlyvisible --pid "$game_pid" | grep -qvx "$window"; then
       xdotool key Up Up Up Return
-      timeout 5 xdotool search --sync --name "Load a Game" >/dev/null && opened=yes
-      break
+      if timeout 10 xdotool search --sync --onlyvisible --name "Load a Game" >/dev/null; then
+        opened=yes
+        break
+      fi
+      xdotool key Escape Escape
     fi
     sleep 1
   done
