@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "CommandOutput.h"
 #include "Mixer.h"
 #include "QtSoundOutput.h"
 
@@ -54,15 +55,7 @@ class WatchedStream : public SoundStream {
   Mixer& mixer_;
 };
 
-std::string Output(const std::string& command) {
-  std::string text;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
-    ::pclose(pipe);
-  }
-  return text;
-}
+std::string Output(const std::string& command) { return testing::CommandOutput(command); }
 
 // The server's "Buffer Latency" plus "Sink Latency" of our stream, in ms.
 double ServerLatencyMs() {

@@ -21,6 +21,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "CommandOutput.h"
 #include "Graphics.h"
 #include "Mixer.h"
 #include "QtClock.h"
@@ -40,15 +41,7 @@ bool Installed(const std::string& program) {
   return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-std::string Output(const std::string& command) {
-  std::string text;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
-    ::pclose(pipe);
-  }
-  return text;
-}
+std::string Output(const std::string& command) { return testing::CommandOutput(command); }
 
 // A child process started with extra environment settings and ended by a signal.
 class Child {
