@@ -8,7 +8,7 @@
 # parent is listed too; listed alone it is configured from here, and then its
 # parent must stop adding it.
 set(TIKIRAMA_CORE_FOLDERS
-  system
+  ports
   rules
   media
   media/sound
@@ -16,7 +16,7 @@ set(TIKIRAMA_CORE_FOLDERS
   sim
   saves
   dialogs
-  window
+  machine
 )
 
 # Configures the core folders, in the order listed. A macro, so the folders

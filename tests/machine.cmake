@@ -4,7 +4,7 @@
 # program under a virtual X display.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
-function(tikirama_window_test name)
+function(tikirama_machine_test name)
   add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARGN} tikirama_art tikirama_test_text GTest::gtest_main)
@@ -15,21 +15,21 @@ endfunction()
 
 # The machine with a fake front end.
 foreach(test_name IN ITEMS machine_test menus_test input_test close_during_play_test)
-  tikirama_window_test(${test_name} tikirama_window)
+  tikirama_machine_test(${test_name} tikirama_machine)
 endforeach()
 target_link_libraries(machine_test PRIVATE tikirama_saves)
 target_link_libraries(menus_test PRIVATE tikirama_sound)
 
 # The spin animation, with the machine for its window side.
-tikirama_window_test(spin_animation_test tikirama_window)
+tikirama_machine_test(spin_animation_test tikirama_machine)
 
 # The Qt window around the machine.
 foreach(test_name IN ITEMS main_window_test qt_menu_bar_test qt_input_test)
-  tikirama_window_test(${test_name} tikirama_qt_window tikirama_qt_graphics Qt6::Test)
+  tikirama_machine_test(${test_name} tikirama_qt_window tikirama_qt_graphics Qt6::Test)
 endforeach()
 
 add_executable(startup_test ${CMAKE_CURRENT_SOURCE_DIR}/startup_test.cpp)
-target_link_libraries(startup_test PRIVATE tikirama_window GTest::gtest_main)
+target_link_libraries(startup_test PRIVATE tikirama_machine GTest::gtest_main)
 gtest_discover_tests(startup_test)
 
 add_executable(qt_clock_test ${CMAKE_CURRENT_SOURCE_DIR}/qt_clock_test.cpp)
