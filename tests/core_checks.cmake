@@ -10,6 +10,7 @@ list(JOIN TIKIRAMA_CORE_FOLDERS "|" tikirama_core_folder_list)
 add_test(NAME core_includes_only
          COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} "-DFOLDERS=${tikirama_core_folder_list}"
                  -P ${tikirama_core_checks_dir}/CoreIncludesOnly.cmake)
+set_tests_properties(core_includes_only PROPERTIES LABELS build)
 
 # The include check itself refuses a Qt header, a Windows header and a header
 # of a folder outside the core, naming the file and the include, while the
@@ -25,7 +26,7 @@ foreach(refusal
   add_test(NAME core_includes_check_refuses_${folder}
            COMMAND ${CMAKE_COMMAND} -DROOT=${tikirama_core_fixtures} "-DFOLDERS=clean_core|${folder}"
                    -P ${tikirama_core_checks_dir}/CoreIncludesOnly.cmake)
-  set_tests_properties(core_includes_check_refuses_${folder} PROPERTIES
+  set_tests_properties(core_includes_check_refuses_${folder} PROPERTIES LABELS build
                        PASS_REGULAR_EXPRESSION "${expected}"
                        FAIL_REGULAR_EXPRESSION "<string>|<vector>|Counter\\.h|Only standard")
 endforeach()
@@ -37,7 +38,7 @@ add_test(NAME core_link_check_refuses_outside_libraries
          COMMAND ${CMAKE_COMMAND} -S ${tikirama_core_fixtures}/link_project
                  -B ${CMAKE_CURRENT_BINARY_DIR}/core_link_check_fixture
                  -DLINK_CHECK=${PROJECT_SOURCE_DIR}/cmake/CoreLinkCheck.cmake)
-set_tests_properties(core_link_check_refuses_outside_libraries PROPERTIES
+set_tests_properties(core_link_check_refuses_outside_libraries PROPERTIES LABELS build
                      PASS_REGULAR_EXPRESSION
                      "core_base links PkgConfig::fluidsynth: the FluidSynth library.*core_pictures links Qt6::Gui: a Qt library.*core_window links user32: a Windows library"
                      FAIL_REGULAR_EXPRESSION "links core_|links Threads")
