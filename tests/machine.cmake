@@ -41,4 +41,4 @@ gtest_discover_tests(qt_clock_test PROPERTIES LABELS unit)
 
 add_test(NAME e2e_play_test
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e_play_test.sh $<TARGET_FILE:tikirama> ${TIKIRAMA_BIN_DIR})
-set_tests_properties(e2e_play_test PROPERTIES LABELS e2e SKIP_RETURN_CODE 77 TIMEOUT 120)
+set_tests_properties(e2e_play_test PROPERTIES LABELS e2e TIMEOUT 120)

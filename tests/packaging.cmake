@@ -12,7 +12,7 @@ gtest_discover_tests(command_line_test PROPERTIES LABELS unit)
 
 add_test(NAME installed_game_test
          COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/installed_game_test.sh ${CMAKE_BINARY_DIR})
-set_tests_properties(installed_game_test PROPERTIES LABELS "package;e2e" SKIP_RETURN_CODE 77 TIMEOUT 240)
+set_tests_properties(installed_game_test PROPERTIES LABELS "package;e2e" TIMEOUT 240)
 
 find_program(TIKIRAMA_DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(TIKIRAMA_DESKTOP_FILE_VALIDATE)
