@@ -19,16 +19,9 @@ cleanup() {
 trap cleanup EXIT
 
 if [[ -z ${DISPLAY:-} ]]; then
-  command -v Xvfb >/dev/null || { echo "No DISPLAY is set and Xvfb is not installed." >&2; exit 2; }
   work=$(mktemp -d)
-  # Xvfb writes its display number once it takes connections.
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  exec 3>&-
-  for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-  [[ -s $work/display ]] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 2; }
-  export DISPLAY=:$(cat "$work/display")
+  source "$here/tikirama-virtual-display.sh"
+  start_virtual_display "$work" >&2 || exit 2
   echo "On a private Xvfb at $DISPLAY."
 fi
 

@@ -9,4 +9,4 @@ target_compile_definitions(art_test PRIVATE
   TIKIRAMA_ART_GENERATOR="$<TARGET_FILE:tikirama-art>"
   TIKIRAMA_BUILT_IN_ART_SOURCE="$<TARGET_PROPERTY:tikirama_art,BINARY_DIR>/built-in/BuiltInArt.cpp")
 add_dependencies(art_test tikirama_art_pictures tikirama-art)
-gtest_discover_tests(art_test PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+gtest_discover_tests(art_test PROPERTIES LABELS data ENVIRONMENT QT_QPA_PLATFORM=offscreen)

@@ -7,7 +7,7 @@ foreach(test_name IN ITEMS banner_text_dialog_test about_box_test help_test)
   # These tests show the Qt dialogs and write through the disk.
   target_link_libraries(${test_name} PRIVATE tikirama_dialogs tikirama_qt_dialogs tikirama_qt_files Qt6::Test
                         GTest::gtest_main)
-  gtest_discover_tests(${test_name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+  gtest_discover_tests(${test_name} PROPERTIES LABELS gui ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                        DISCOVERY_TIMEOUT 30)
 endforeach()
 # The manual test reads the help file the build puts beside the program.
@@ -17,4 +17,4 @@ target_compile_definitions(help_test PRIVATE TIKIRAMA_BIN_DIR="${TIKIRAMA_BIN_DI
 add_executable(dialog_models_test ${CMAKE_CURRENT_LIST_DIR}/dialog_models_test.cpp)
 target_link_libraries(dialog_models_test PRIVATE tikirama_dialogs GTest::gtest_main)
 set_target_properties(dialog_models_test PROPERTIES AUTOMOC OFF)
-gtest_discover_tests(dialog_models_test)
+gtest_discover_tests(dialog_models_test PROPERTIES LABELS unit)

@@ -1,8 +1,9 @@
 # Checks that the core (the folders listed in cmake/CoreFolders.cmake) stays
-# portable: its files include only standard and core headers, its libraries
-# link nothing outside the core (checked while configuring, see
-# cmake/CoreLinkCheck.cmake), and it builds without a warning with both
-# mingw-w64 compilers for Windows.
+# portable: its files include only standard and core headers, and its
+# libraries link nothing outside the core (checked while configuring, see
+# cmake/CoreLinkCheck.cmake). That it builds without a warning with both
+# mingw-w64 compilers is proven by the Windows programs' cross builds, which
+# build the whole core (see win32.cmake).
 set(tikirama_core_checks_dir ${CMAKE_CURRENT_LIST_DIR}/core_checks)
 set(tikirama_core_fixtures ${tikirama_core_checks_dir}/fixtures)
 
@@ -10,6 +11,7 @@ list(JOIN TIKIRAMA_CORE_FOLDERS "|" tikirama_core_folder_list)
 add_test(NAME core_includes_only
          COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} "-DFOLDERS=${tikirama_core_folder_list}"
                  -P ${tikirama_core_checks_dir}/CoreIncludesOnly.cmake)
+set_tests_properties(core_includes_only PROPERTIES LABELS build)
 
 # The include check itself refuses a Qt header, a Windows header and a header
 # of a folder outside the core, naming the file and the include, while the
@@ -25,7 +27,7 @@ foreach(refusal
   add_test(NAME core_includes_check_refuses_${folder}
            COMMAND ${CMAKE_COMMAND} -DROOT=${tikirama_core_fixtures} "-DFOLDERS=clean_core|${folder}"
                    -P ${tikirama_core_checks_dir}/CoreIncludesOnly.cmake)
-  set_tests_properties(core_includes_check_refuses_${folder} PROPERTIES
+  set_tests_properties(core_includes_check_refuses_${folder} PROPERTIES LABELS build
                        PASS_REGULAR_EXPRESSION "${expected}"
                        FAIL_REGULAR_EXPRESSION "<string>|<vector>|Counter\\.h|Only standard")
 endforeach()
@@ -37,22 +39,7 @@ add_test(NAME core_link_check_refuses_outside_libraries
          COMMAND ${CMAKE_COMMAND} -S ${tikirama_core_fixtures}/link_project
                  -B ${CMAKE_CURRENT_BINARY_DIR}/core_link_check_fixture
                  -DLINK_CHECK=${PROJECT_SOURCE_DIR}/cmake/CoreLinkCheck.cmake)
-set_tests_properties(core_link_check_refuses_outside_libraries PROPERTIES
+set_tests_properties(core_link_check_refuses_outside_libraries PROPERTIES LABELS build
                      PASS_REGULAR_EXPRESSION
                      "core_base links PkgConfig::fluidsynth: the FluidSynth library.*core_pictures links Qt6::Gui: a Qt library.*core_window links user32: a Windows library"
                      FAIL_REGULAR_EXPRESSION "links core_|links Threads")
-
-# The cross builds of the core, one toolchain after the other, each on half
-# the cores. Their build folders stay in the build tree so that a second run
-# rebuilds only what changed.
-cmake_host_system_information(RESULT tikirama_cores QUERY NUMBER_OF_LOGICAL_CORES)
-math(EXPR tikirama_cross_jobs "(${tikirama_cores} + 1) / 2")
-foreach(arch x86_64 i686)
-  add_test(NAME core_cross_build_${arch}
-           COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DBINARY=${CMAKE_BINARY_DIR}/cross/${arch}
-                   -DTOOLCHAIN=${PROJECT_SOURCE_DIR}/cmake/toolchains/mingw-${arch}.cmake
-                   -DJOBS=${tikirama_cross_jobs}
-                   -P ${tikirama_core_checks_dir}/CoreCrossBuild.cmake)
-  set_tests_properties(core_cross_build_${arch} PROPERTIES
-                       LABELS cross PROCESSORS ${tikirama_cross_jobs} RESOURCE_LOCK core_cross_build TIMEOUT 900)
-endforeach()

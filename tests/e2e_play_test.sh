@@ -6,13 +6,11 @@
 # reels must have come to rest on a new picture.
 #
 # Usage: e2e_play_test.sh PROGRAM PROGRAM_FOLDER
-# Exit status 77 (skipped) when Xvfb is not installed.
 set -euo pipefail
 
 program=$1
 program_folder=$2
 
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
 for tool in xdotool import convert compare; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (tools/setup-deps installs it)"; exit 1; }
 done
@@ -40,7 +38,7 @@ if [[ ! -f $work/TROPICAL.BMP ]]; then
 fi
 
 source "$(dirname "$0")/machine_screen_steps.sh"
-start_display 91 160
+start_virtual_display "$work"
 
 QT_QPA_PLATFORM=xcb "$work/tikirama" >"$work/game.log" 2>&1 &
 game_pid=$!

@@ -4,4 +4,4 @@
 add_executable(disk_file_store_test ${CMAKE_CURRENT_LIST_DIR}/disk_file_store_test.cpp)
 target_link_libraries(disk_file_store_test PRIVATE tikirama_saves tikirama_sound tikirama_qt_files GTest::gtest_main)
 set_target_properties(disk_file_store_test PROPERTIES AUTOMOC OFF)
-gtest_discover_tests(disk_file_store_test)
+gtest_discover_tests(disk_file_store_test PROPERTIES LABELS unit)

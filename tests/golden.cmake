@@ -10,4 +10,5 @@ target_link_libraries(golden_session_test PRIVATE tikirama_rules GTest::gtest_ma
 target_compile_definitions(golden_session_test PRIVATE
   TIKIRAMA_GOLDEN_TRANSCRIPT="${CMAKE_CURRENT_LIST_DIR}/golden/session_transcript.txt")
 set_target_properties(golden_session_test PROPERTIES AUTOMOC OFF)
-gtest_discover_tests(golden_session_test TEST_PREFIX "golden_session." DISCOVERY_TIMEOUT 30)
+gtest_discover_tests(golden_session_test TEST_PREFIX "golden_session." DISCOVERY_TIMEOUT 30
+                     PROPERTIES LABELS golden)

@@ -10,12 +10,10 @@
 # dialog shows.
 #
 # Usage: installed_game_test.sh BUILD_FOLDER
-# Exit status 77 (skipped) when Xvfb is not installed.
 set -euo pipefail
 
 build=$1
 
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
 for tool in xdotool identify; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (tools/setup-deps installs it)"; exit 1; }
 done
@@ -57,13 +55,8 @@ for size in 16 32 48 64 128 256; do
   [[ $(identify -format %wx%h "$icon") == "${size}x$size" ]] || fail "$icon is not ${size}x$size"
 done
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/virtual_display.sh"
+start_virtual_display "$work"
 
 # open_load_dialog HOME [VAR=VALUE...] -- COMMAND...: starts the game for a
 # player with that home folder, opens File > Load and closes the game again.

@@ -6,4 +6,4 @@ add_dependencies(loudness_test tikirama_sounds tikirama_soundsynth)
 target_compile_definitions(loudness_test PRIVATE
   TIKIRAMA_BIN_DIR="${TIKIRAMA_BIN_DIR}"
   TIKIRAMA_SOUND_SYNTH="$<TARGET_FILE:tikirama_soundsynth>")
-gtest_discover_tests(loudness_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+gtest_discover_tests(loudness_test PROPERTIES LABELS data ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

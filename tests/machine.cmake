@@ -4,39 +4,41 @@
 # program under a virtual X display.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
-function(tikirama_machine_test name)
+# tikirama_machine_test(NAME LABEL LIBRARIES...)
+function(tikirama_machine_test name label)
   add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARGN} tikirama_art tikirama_test_text GTest::gtest_main)
   add_dependencies(${name} tikirama_art_pictures)
   target_compile_definitions(${name} PRIVATE TIKIRAMA_TEST_APP_DIR="${TIKIRAMA_BIN_DIR}")
-  gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" DISCOVERY_TIMEOUT 30)
+  gtest_discover_tests(${name} PROPERTIES LABELS ${label} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                       DISCOVERY_TIMEOUT 30)
 endfunction()
 
 # The machine with a fake front end.
 foreach(test_name IN ITEMS machine_test menus_test input_test close_during_play_test)
-  tikirama_machine_test(${test_name} tikirama_machine)
+  tikirama_machine_test(${test_name} unit tikirama_machine)
 endforeach()
 target_link_libraries(machine_test PRIVATE tikirama_saves)
 target_link_libraries(menus_test PRIVATE tikirama_sound)
 
 # The spin animation, with the machine for its window side.
-tikirama_machine_test(spin_animation_test tikirama_machine)
+tikirama_machine_test(spin_animation_test unit tikirama_machine)
 
 # The Qt window around the machine.
 foreach(test_name IN ITEMS main_window_test qt_menu_bar_test qt_input_test)
-  tikirama_machine_test(${test_name} tikirama_qt_window tikirama_qt_graphics Qt6::Test)
+  tikirama_machine_test(${test_name} gui tikirama_qt_window tikirama_qt_graphics Qt6::Test)
 endforeach()
 
 add_executable(startup_test ${CMAKE_CURRENT_SOURCE_DIR}/startup_test.cpp)
 target_link_libraries(startup_test PRIVATE tikirama_machine GTest::gtest_main)
-gtest_discover_tests(startup_test)
+gtest_discover_tests(startup_test PROPERTIES LABELS unit)
 
 add_executable(qt_clock_test ${CMAKE_CURRENT_SOURCE_DIR}/qt_clock_test.cpp)
 target_include_directories(qt_clock_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(qt_clock_test PRIVATE tikirama_qt_app Qt6::Widgets GTest::gtest_main)
-gtest_discover_tests(qt_clock_test)
+gtest_discover_tests(qt_clock_test PROPERTIES LABELS unit)
 
 add_test(NAME e2e_play_test
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e_play_test.sh $<TARGET_FILE:tikirama> ${TIKIRAMA_BIN_DIR})
-set_tests_properties(e2e_play_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+set_tests_properties(e2e_play_test PROPERTIES LABELS e2e TIMEOUT 120)

@@ -1,20 +1,8 @@
 # The screen steps of the end-to-end plays, sourced by each play script:
 # `work` is its scratch folder, and once the window is up `cx`, `cy` are the
-# client area's top-left corner on the root window.
-
-# start_display FIRST LAST: a virtual X display on a number from FIRST to
-# LAST that nobody uses; sets DISPLAY and xvfb_pid.
-start_display() {
-  local display=""
-  for n in $(seq "$1" "$2"); do
-    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=":$n"; break; fi
-  done
-  [[ -n $display ]] || { echo "no free X display number"; exit 1; }
-  export DISPLAY=$display
-  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-}
+# client area's top-left corner on the root window. Each play starts its
+# display with start_virtual_display "$work".
+source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 
 # find_machine_window SECONDS: waits that long at most for the game's window
 # and sets window, its geometry (X, Y, WIDTH, HEIGHT) and cx, cy.

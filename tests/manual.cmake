@@ -7,6 +7,6 @@ target_compile_definitions(manual_test PRIVATE
   TIKIRAMA_MANUAL_TOOL="$<TARGET_FILE:tikirama-manual>"
   TIKIRAMA_MANUAL_TEMPLATE="${PROJECT_SOURCE_DIR}/dialogs/help/manual.html")
 add_dependencies(manual_test tikirama_manual)
-gtest_discover_tests(manual_test PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+gtest_discover_tests(manual_test PROPERTIES LABELS data ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 # The help viewer shows the built manual.
 add_dependencies(help_test tikirama_manual)

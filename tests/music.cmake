@@ -11,7 +11,7 @@ add_executable(tikirama_music_tests
 target_link_libraries(tikirama_music_tests PRIVATE tikirama_music tikirama_song_composer GTest::gtest_main)
 add_dependencies(tikirama_music_tests tikirama_songs)
 target_compile_definitions(tikirama_music_tests PRIVATE TIKIRAMA_BIN_DIR="${TIKIRAMA_BIN_DIR}")
-gtest_discover_tests(tikirama_music_tests)
+gtest_discover_tests(tikirama_music_tests PROPERTIES LABELS unit)
 
 # The Linux front end of the music: the SoundFont search and a song played
 # through FluidSynth.
@@ -19,4 +19,4 @@ add_executable(tikirama_music_fluid_tests music_fluid_test.cpp)
 target_link_libraries(tikirama_music_fluid_tests PRIVATE tikirama_qt_music tikirama_smf_writer GTest::gtest_main)
 add_dependencies(tikirama_music_fluid_tests tikirama_songs)
 target_compile_definitions(tikirama_music_fluid_tests PRIVATE TIKIRAMA_BIN_DIR="${TIKIRAMA_BIN_DIR}")
-gtest_discover_tests(tikirama_music_fluid_tests)
+gtest_discover_tests(tikirama_music_fluid_tests PROPERTIES LABELS sound)

@@ -8,6 +8,7 @@
 #include "KeyCodes.h"
 #include "QtKeys.h"
 #include "qt_window_rig.h"
+#include "test_application.h"
 
 namespace tikirama {
 namespace {
@@ -51,8 +52,10 @@ TEST(QtInput, APressAndReleaseInDifferentAreasDoNothing) {
 }
 
 // Qt on X11 reports both logo keys as Key_Meta; only the native key symbol
-// Super_R (0xffec) makes it the right one.
+// Super_R (0xffec) makes it the right one. A key event names the primary
+// keyboard, which Qt makes on first use and only the application ends.
 TEST(QtKeys, MapQtKeysToTheMachinesCodes) {
+  testing::TestApp();
   struct Case {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;

@@ -8,7 +8,8 @@ function(tikirama_rules_test name)
   target_include_directories(${name} PRIVATE ${tikirama_rules_test_dir})
   target_link_libraries(${name} PRIVATE tikirama_sim GTest::gtest_main)
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
-  gtest_discover_tests(${name} TEST_PREFIX "${name}." NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30)
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." NO_PRETTY_VALUES DISCOVERY_TIMEOUT 30
+                       PROPERTIES LABELS unit)
 endfunction()
 
 tikirama_rules_test(rules_session_themes_test ${tikirama_rules_test_dir}/session_themes_test.cpp)
@@ -24,3 +25,4 @@ tikirama_rules_test(rules_odds_simulator_test ${tikirama_rules_test_dir}/odds_si
 add_test(NAME rules_simulator_command_line
          COMMAND ${CMAKE_COMMAND} -DSIM=$<TARGET_FILE:tikirama-sim>
                  -P ${tikirama_rules_test_dir}/rules_checks/SimulatorCommandLine.cmake)
+set_tests_properties(rules_simulator_command_line PROPERTIES LABELS unit)

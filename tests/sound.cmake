@@ -19,13 +19,13 @@ target_compile_definitions(tikirama_sound_tests PRIVATE
   TIKIRAMA_BIN_DIR="${TIKIRAMA_BIN_DIR}"
   TIKIRAMA_SOUND_SYNTH="$<TARGET_FILE:tikirama_soundsynth>"
   TIKIRAMA_SOUND_SCORE="${PROJECT_SOURCE_DIR}/tools/sounds/sounds.score")
-gtest_discover_tests(tikirama_sound_tests)
+gtest_discover_tests(tikirama_sound_tests PROPERTIES LABELS unit)
 
 # The Qt front end of the sounds: the reader the Qt audio sink pulls.
 add_executable(tikirama_sound_qt_tests sound_qt_output_test.cpp)
 target_link_libraries(tikirama_sound_qt_tests PRIVATE tikirama_qt_sound GTest::gtest_main)
 target_include_directories(tikirama_sound_qt_tests PRIVATE ${PROJECT_SOURCE_DIR}/media)
-gtest_discover_tests(tikirama_sound_qt_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+gtest_discover_tests(tikirama_sound_qt_tests PROPERTIES LABELS unit ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
 # The real path into a sound server: a private PulseAudio server with a null
 # sink, recorded while the game's output plays into it: single sounds, and
@@ -36,4 +36,4 @@ add_executable(tikirama_sound_device_test sound_device_test.cpp)
 target_link_libraries(tikirama_sound_device_test PRIVATE tikirama_qt_sound tikirama_qt_app tikirama_machine_drawing
                       GTest::gtest_main)
 gtest_discover_tests(tikirama_sound_device_test
-  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" RUN_SERIAL TRUE)
+  PROPERTIES LABELS sound ENVIRONMENT "QT_QPA_PLATFORM=offscreen" RUN_SERIAL TRUE)

@@ -4,7 +4,8 @@
 # ctest tests below cross-build tikirama.exe for 64-bit and 32-bit Windows
 # into win32/<processor> of this build tree, with every data file of the
 # game's folder beside it, check that it needs no DLL beyond Windows' own,
-# and play each program under wine.
+# and play each program under wine. The cross builds build the whole portable
+# core too and fail on any warning, or when a compiler is missing.
 set(tikirama_win32_source ${PROJECT_SOURCE_DIR}/platform/win32)
 set(tikirama_win32_dir ${CMAKE_BINARY_DIR}/win32)
 set(tikirama_win32_icon ${tikirama_win32_dir}/TIKIRAMA.ICO)
@@ -28,7 +29,7 @@ add_executable(win32_front_end_test
 target_include_directories(win32_front_end_test PRIVATE ${tikirama_win32_source} ${tikirama_win32_source}/icon
                            ${PROJECT_SOURCE_DIR}/media)
 target_link_libraries(win32_front_end_test PRIVATE GTest::gtest_main)
-gtest_discover_tests(win32_front_end_test)
+gtest_discover_tests(win32_front_end_test PROPERTIES LABELS unit)
 
 # A saved game as the Linux build writes it, for the Windows program to load.
 add_executable(write_linux_save win32/write_linux_save.cpp)
@@ -41,16 +42,16 @@ foreach(processor x86_64 i686)
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/cross_build.sh ${PROJECT_SOURCE_DIR} ${program_dir} ${processor}
                    ${TIKIRAMA_BIN_DIR} ${tikirama_win32_icon} ${CMAKE_BINARY_DIR}/tools/art/built-in/BuiltInArt.cpp)
   set_tests_properties(win32_cross_build_${processor} PROPERTIES
-    FIXTURES_SETUP win32_${processor} SKIP_RETURN_CODE 77 TIMEOUT 1800)
+    LABELS cross FIXTURES_SETUP win32_${processor} TIMEOUT 1800)
 
   add_test(NAME win32_system_dlls_only_${processor}
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/system_dlls_only.sh ${program_dir}/bin/tikirama.exe ${processor})
   set_tests_properties(win32_system_dlls_only_${processor} PROPERTIES
-    FIXTURES_REQUIRED win32_${processor} SKIP_RETURN_CODE 77)
+    LABELS cross FIXTURES_REQUIRED win32_${processor})
 
   add_test(NAME win32_play_under_wine_${processor}
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/wine_play_test.sh ${program_dir}/bin $<TARGET_FILE:write_linux_save>)
   # One wine at a time: a first start of a wine prefix keeps two cores busy.
   set_tests_properties(win32_play_under_wine_${processor} PROPERTIES
-    FIXTURES_REQUIRED win32_${processor} SKIP_RETURN_CODE 77 TIMEOUT 600 RESOURCE_LOCK wine)
+    LABELS wine FIXTURES_REQUIRED win32_${processor} SKIP_RETURN_CODE 77 TIMEOUT 600 RESOURCE_LOCK wine)
 endforeach()

@@ -5,9 +5,9 @@
 # Usage: system_dlls_only.sh tikirama.exe PROCESSOR
 set -euo pipefail
 program=$1 processor=$2
-[[ -f "$program" ]] || { echo "no Windows program was built (see win32_cross_build): skipped"; exit 77; }
+[[ -f "$program" ]] || { echo "no Windows program was built (see win32_cross_build)"; exit 1; }
 objdump=$processor-w64-mingw32-objdump
-command -v "$objdump" >/dev/null || { echo "$objdump is not installed: skipped"; exit 77; }
+command -v "$objdump" >/dev/null || { echo "$objdump is missing (tools/setup-deps installs it)"; exit 1; }
 
 imports=$("$objdump" -p "$program" | sed -n 's/^\s*DLL Name: //p' | tr '[:lower:]' '[:upper:]' | sort -u)
 echo "$program imports:" $imports

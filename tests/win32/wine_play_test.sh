@@ -44,7 +44,7 @@ trap cleanup EXIT
 cp -r "$program_folder" "$work/game"
 
 source "$(dirname "$0")/../machine_screen_steps.sh"
-start_display 161 230
+start_virtual_display "$work"
 
 # A sound server of the test's own, playing into a null sink whose monitor
 # can be recorded; wine's sound driver finds it through PULSE_SERVER.
