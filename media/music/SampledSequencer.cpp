@@ -9,10 +9,11 @@ std::int64_t FrameAt(std::int64_t micros) { return micros * MixRate / 1'000'000;
 
 }  // namespace
 
-SampledSequencer::SampledSequencer(RenderingSynthesizer& synth) : synth_(synth) {}
+SampledSequencer::SampledSequencer(RenderingSynthesizer& synth, const FileStore& files)
+    : synth_(synth), files_(files) {}
 
 bool SampledSequencer::Open(const std::string& path) {
-  auto song = LoadSong(path);
+  auto song = LoadSong(files_, path);
   if (!song) return false;
   // Loading the SoundFont takes a while the first time; the mixer keeps
   // pulling meanwhile, so it is done before the lock is taken. Until it is open the

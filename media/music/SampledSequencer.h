@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "FileStore.h"
 #include "MidiSynthesizer.h"
 #include "SequencerDevice.h"
 #include "SongCursor.h"
@@ -27,8 +28,9 @@ class SampledSequencer : public SequencerDevice, public SampleSource {
  public:
   static constexpr std::int64_t FadeFrames = MixRate / 100;  // 10 ms
 
-  // `synth` outlives the sequencer.
-  explicit SampledSequencer(RenderingSynthesizer& synth);
+  // `synth` and `files`, which the song files are read through, outlive the
+  // sequencer.
+  SampledSequencer(RenderingSynthesizer& synth, const FileStore& files);
 
   bool Open(const std::string& path) override;
   bool Play() override;
@@ -43,6 +45,7 @@ class SampledSequencer : public SequencerDevice, public SampleSource {
   void Advance(std::span<std::int16_t> frames);
 
   RenderingSynthesizer& synth_;
+  const FileStore& files_;
   std::mutex mutex_;
   bool synthOpen_ = false;  // only the thread that opens songs touches it
   SongState state_ = SongState::Closed;
