@@ -223,7 +223,7 @@ int main(int argc, char* argv[]) {
   // sound lasts as long as on a device.
   std::optional<SoundSystem> sound;
   const auto makeSounds = [&](GameSession& s, MenuMarks& marks) -> SoundEffects& {
-    sound.emplace(s, random, [] { return false; }, marks, nullptr);
+    sound.emplace(s, files, random, [] { return false; }, marks, nullptr);
     return sound->Effects();
   };
   TimedWindow window(StartUpSession(ProgramFolder(QCoreApplication::applicationDirPath().toStdString())), graphics,

@@ -11,6 +11,7 @@ namespace tikirama {
 class GraphicsReelPictures : public ReelPictures {
  public:
   GraphicsReelPictures(Graphics& graphics, const FileStore& files) : g_(graphics), files_(files) {}
+  bool PictureExists(const std::string& path) const override { return files_.Exists(path); }
   void ClearStrips() override;
   std::optional<std::string> LoadReelBitmap(const std::string& path) override;
   void LoadPayBitmap(const std::string& path) override;

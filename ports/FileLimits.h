@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace tikirama {
 
@@ -9,7 +8,8 @@ namespace tikirama {
 // song it plays. Each limit lies far beyond anything the game ships or
 // writes, and low enough that a damaged or hostile file cannot make the game
 // fill the memory or wait for minutes: a file over its limit is refused
-// before a byte of it is read, and the player hears why.
+// before a byte of it is read, and the player hears why (TooLargeReason in
+// FileFailureReasons.h).
 inline constexpr std::uint64_t KiB = 1024;
 inline constexpr std::uint64_t MiB = 1024 * KiB;
 
@@ -32,44 +32,5 @@ inline constexpr std::uint64_t MaxBannerFileBytes = 64 * KiB;
 
 // The manual the F1 key opens; the game's own is about 20 KB.
 inline constexpr std::uint64_t MaxManualFileBytes = 4 * MiB;
-
-// A size for the player: "5170 bytes", "64 KB", "190.7 MB". Built by
-// appending, which keeps GCC 12's false overlap warning about inserting
-// into a string away.
-inline std::string SizeInWords(std::uint64_t bytes) {
-  std::string words;
-  if (bytes < KiB) {
-    words += std::to_string(bytes);
-    words += bytes == 1 ? " byte" : " bytes";
-    return words;
-  }
-  const bool megabytes = bytes >= MiB;
-  const std::uint64_t tenths = bytes * 10 / (megabytes ? MiB : KiB);
-  words += std::to_string(tenths / 10);
-  if (tenths % 10 != 0) {
-    words += '.';
-    words += std::to_string(tenths % 10);
-  }
-  words += megabytes ? " MB" : " KB";
-  return words;
-}
-
-// Why a file over its limit is not read, for FileFailure.
-inline std::string TooLargeReason(std::uint64_t size, std::uint64_t limit) {
-  std::string sizeWords = SizeInWords(size);
-  std::string limitWords = SizeInWords(limit);
-  // A file just over its limit is told in bytes, not as "64 KB, longer than 64 KB".
-  if (sizeWords == limitWords) {
-    sizeWords = std::to_string(size);
-    sizeWords += " bytes";
-    limitWords = std::to_string(limit);
-    limitWords += " bytes";
-  }
-  std::string reason = "it is ";
-  reason += sizeWords;
-  reason += " long, and the game reads no such file longer than ";
-  reason += limitWords;
-  return reason;
-}
 
 }  // namespace tikirama

@@ -11,6 +11,9 @@ namespace tikirama {
 class ReelPictures {
  public:
   virtual ~ReelPictures() = default;
+  // Whether a picture file is there at all: a theme without a payoff-table
+  // bitmap keeps the payoff symbols it has.
+  virtual bool PictureExists(const std::string& path) const = 0;
   virtual void ClearStrips() = 0;
   // Loads the reel-symbol bitmap; on failure returns what is wrong (the
   // rules tell the player) and the strips stay empty.

@@ -1,7 +1,5 @@
 // Session and theme operations: choosing a theme, starting a new game or
 // changing to another theme, and the machine's ready/busy state.
-#include <filesystem>
-
 #include "Blanks.h"
 #include "GameRules.h"
 
@@ -24,8 +22,7 @@ void GameRules::ApplyTheme() {
   sys_.ui.LoadBannerText();
   s_.ReelBitmapPath = AppFile(s_, TrimBlanks(s_.ThemeInfo.ReelStem) + ".BMP");
   s_.PayBitmapPath = AppFile(s_, TrimBlanks(s_.ThemeInfo.PayStem) + ".BMP");
-  std::error_code ignored;
-  if (!std::filesystem::exists(s_.PayBitmapPath, ignored)) s_.PayBitmapPath.clear();
+  if (!sys_.pictures.PictureExists(s_.PayBitmapPath)) s_.PayBitmapPath.clear();
   BuildReels();
   ResetBank();
   s_.BannerReady = false;  // the banner picture is rebuilt at the next tick

@@ -81,6 +81,7 @@ class SilentMessages final : public MessageBoxes {
 // Strip pictures that are never drawn.
 class BlankReelPictures final : public ReelPictures {
  public:
+  bool PictureExists(const std::string&) const override { return false; }
   void ClearStrips() override {}
   std::optional<std::string> LoadReelBitmap(const std::string&) override { return std::nullopt; }
   void LoadPayBitmap(const std::string&) override {}

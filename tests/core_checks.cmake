@@ -32,6 +32,23 @@ foreach(refusal
                        FAIL_REGULAR_EXPRESSION "<string>|<vector>|Counter\\.h|Only standard")
 endforeach()
 
+# The include check also refuses file access of the core's own: a standard
+# file header, the standard streams, and C's and POSIX's file calls even
+# without their headers, while a comment or a text naming them passes.
+foreach(refusal
+    "file_include|ReadsWithStreams\\.cpp calls std::ifstream: file access.*ReadsWithStreams\\.cpp includes <fstream>: file access|<string>|Counter\\.h|Only standard"
+    "file_call|OpensWithC\\.cpp calls std::fopen: file access.*OpensWithC\\.cpp calls std::fclose: file access.*OpensWithC\\.cpp calls unlink: file access|calls fopen|calls open|calls std::ifstream|<string>|<vector>|Only standard")
+  # The folder, the expected report, then what must not be reported.
+  string(REPLACE "|" ";" refusal "${refusal}")
+  list(POP_FRONT refusal folder expected)
+  list(JOIN refusal "|" unexpected)
+  add_test(NAME core_includes_check_refuses_${folder}
+           COMMAND ${CMAKE_COMMAND} -DROOT=${tikirama_core_fixtures} "-DFOLDERS=clean_core|${folder}"
+                   -P ${tikirama_core_checks_dir}/CoreIncludesOnly.cmake)
+  set_tests_properties(core_includes_check_refuses_${folder} PROPERTIES
+                       PASS_REGULAR_EXPRESSION "${expected}" FAIL_REGULAR_EXPRESSION "${unexpected}" LABELS unit)
+endforeach()
+
 # The link check itself refuses Qt, FluidSynth and Windows libraries, also
 # when linked from another folder, and lets core libraries and the thread
 # library pass.

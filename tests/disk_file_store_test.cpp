@@ -227,10 +227,10 @@ TEST_F(DiskFiles, ASoundLinkedToADeviceOrPipeIsSilenceAtOnce) {
   ASSERT_EQ(::mkfifo(Path("TIKIR6.WAV").c_str(), 0644), 0);
   MakeSparse("TIKIR8.WAV", MaxSoundFileBytes + 1);
   Write("TIKIRG.WAV", "RIFF");
-  EXPECT_TRUE(LoadSoundImage(session, "TIKIR9.WAV").empty());
-  EXPECT_TRUE(LoadSoundImage(session, "TIKIR6.WAV").empty());
-  EXPECT_TRUE(LoadSoundImage(session, "TIKIR8.WAV").empty());
-  EXPECT_EQ(LoadSoundImage(session, "TIKIRG.WAV"), (SoundImage{'R', 'I', 'F', 'F'}));
+  EXPECT_TRUE(LoadSoundImage(disk, session, "TIKIR9.WAV").empty());
+  EXPECT_TRUE(LoadSoundImage(disk, session, "TIKIR6.WAV").empty());
+  EXPECT_TRUE(LoadSoundImage(disk, session, "TIKIR8.WAV").empty());
+  EXPECT_EQ(LoadSoundImage(disk, session, "TIKIRG.WAV"), (SoundImage{'R', 'I', 'F', 'F'}));
 }
 
 // ------------------------------------------------- the saved games on disk

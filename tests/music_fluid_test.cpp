@@ -15,6 +15,7 @@
 
 #include "FluidSynthesizer.h"
 #include "SampledSequencer.h"
+#include "fakes/LocalFileStore.h"
 #include "SmfWriter.h"
 #include "SoundFontLocator.h"
 
@@ -65,14 +66,16 @@ TEST_F(SoundFontFolderTest, NothingWithoutABank) {
 
 TEST_F(SoundFontFolderTest, SequencerCannotOpenASongWithoutASoundFont) {
   FluidSynthesizer synth(folder_);
-  SampledSequencer sequencer(synth);
+  const fakes::LocalFileStore files;
+  SampledSequencer sequencer(synth, files);
   EXPECT_FALSE(sequencer.Open((SongFolder / "TIKIR00.MID").string()));
   EXPECT_FALSE(sequencer.StatusMode().has_value());
 }
 
 TEST(FluidSequencerTest, NothingOpenMeansErrorsAndSilence) {
   FluidSynthesizer synth;
-  SampledSequencer sequencer(synth);
+  const fakes::LocalFileStore files;
+  SampledSequencer sequencer(synth, files);
   EXPECT_FALSE(sequencer.Open((SongFolder / "NOSUCH.MID").string()));
   EXPECT_FALSE(sequencer.Play());
   EXPECT_FALSE(sequencer.StatusMode().has_value());
@@ -98,7 +101,8 @@ class FluidSequencerSoundTest : public ::testing::Test {
   }
 
   FluidSynthesizer synth;
-  SampledSequencer sequencer{synth};
+  fakes::LocalFileStore files;
+  SampledSequencer sequencer{synth, files};
 };
 
 TEST_F(FluidSequencerSoundTest, ASongSoundsOnceItPlays) {

@@ -10,6 +10,7 @@
 
 #include "MusicPlayer.h"
 #include "SampledSequencer.h"
+#include "fakes/LocalFileStore.h"
 #include "fakes/RecordingMessageBoxes.h"
 
 namespace tikirama {
@@ -187,7 +188,8 @@ TEST_F(MusicPlayerTest, MissingSongFileShowsTheErrorWithTheRealSequencer) {
   session.AppDir = folder.string();
   session.MidiBaseName = "TIKIR21";
   QuietSynthesizer synth;
-  SampledSequencer sequencer(synth);
+  const fakes::LocalFileStore files;
+  SampledSequencer sequencer(synth, files);
   MusicPlayer real(session, sequencer, messages, timers);
   real.SwitchedOff = [this] { ++switchedOffCalls; };
   real.SwitchOn();

@@ -13,6 +13,7 @@
 
 #include "ClockedSequencer.h"
 #include "SampledSequencer.h"
+#include "fakes/LocalFileStore.h"
 #include "SmfWriter.h"
 #include "sound_test_support.h"
 
@@ -93,7 +94,8 @@ TEST(SampledSequencer, SendsEveryMessageAtItsOwnSample) {
   const SongFile song("sampled", {{0, {0xC0, 5}}, {10, {0x90, 60, 100}}, {1000, {0x90, 64, 100}}, {1001, {0x80, 60, 0}}},
                       1900);
   RecordingSynthesizer synth;
-  SampledSequencer sequencer(synth);
+  const fakes::LocalFileStore files;
+  SampledSequencer sequencer(synth, files);
   ASSERT_TRUE(sequencer.Open(song.Path()));
   ASSERT_TRUE(sequencer.Play());
   Pull(sequencer, MixRate * 2);
@@ -108,7 +110,8 @@ TEST(SampledSequencer, SendsEveryMessageAtItsOwnSample) {
 TEST(SampledSequencer, ClosingFadesTheSongOutAndThenResetsTheSynthesizer) {
   const SongFile song("fading", {{0, {0x90, 60, 100}}}, 48000);
   RecordingSynthesizer synth;
-  SampledSequencer sequencer(synth);
+  const fakes::LocalFileStore files;
+  SampledSequencer sequencer(synth, files);
   int wakes = 0;
   sequencer.Woken = [&] { ++wakes; };
   ASSERT_TRUE(sequencer.Open(song.Path()));
@@ -138,7 +141,8 @@ TEST(SampledSequencer, ASongOpenedDuringTheFadeStartsAfterIt) {
   const SongFile first("first", {{0, {0x90, 60, 100}}}, 48000);
   const SongFile second("second", {{0, {0xC0, 7}}, {0, {0x90, 67, 100}}}, 48000);
   RecordingSynthesizer synth;
-  SampledSequencer sequencer(synth);
+  const fakes::LocalFileStore files;
+  SampledSequencer sequencer(synth, files);
   ASSERT_TRUE(sequencer.Open(first.Path()));
   ASSERT_TRUE(sequencer.Play());
   Pull(sequencer, 1000);
@@ -187,7 +191,8 @@ TEST(ClockedSequencer, SendsTheSongInOrderAsItComesDueAndThenStops) {
   const SongFile song("clocked", {{0, {0x90, 60, 90}}, {96, {0x90, 62, 90}}, {192, {0x90, 64, 90}}, {288, {0x80, 65, 0}}},
                       300);
   LockedRecordingSynthesizer synth;
-  ClockedSequencer sequencer(synth);
+  const fakes::LocalFileStore files;
+  ClockedSequencer sequencer(synth, files);
   ASSERT_TRUE(sequencer.Open(song.Path()));
   EXPECT_EQ(sequencer.StatusMode(), "stopped");
   std::this_thread::sleep_for(50ms);
@@ -204,7 +209,8 @@ TEST(ClockedSequencer, SendsTheSongInOrderAsItComesDueAndThenStops) {
 TEST(ClockedSequencer, ClosingResetsTheSynthesizerAndSendsNoMore) {
   const SongFile song("closed", {{0, {0x90, 60, 90}}, {4800, {0x90, 62, 90}}}, 4900);
   LockedRecordingSynthesizer synth;
-  ClockedSequencer sequencer(synth);
+  const fakes::LocalFileStore files;
+  ClockedSequencer sequencer(synth, files);
   EXPECT_FALSE(sequencer.Play()) << "nothing is open";
   ASSERT_TRUE(sequencer.Open(song.Path()));
   const int resetsAtOpen = synth.Resets();

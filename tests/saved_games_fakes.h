@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "FileFailureReasons.h"
 #include "FileLimits.h"
 #include "FileStore.h"
 #include "GameSession.h"

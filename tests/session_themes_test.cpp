@@ -1,6 +1,3 @@
-#include <filesystem>
-#include <fstream>
-
 #include <gtest/gtest.h>
 
 #include "rules_test_machine.h"
@@ -132,21 +129,16 @@ TEST(ThemeCommands, IgnoreAThemeThatDoesNotExist) {
 }
 
 TEST(ApplyTheme, UsesThePayoffBitmapOnlyWhenItExists) {
-  const auto dir = std::filesystem::temp_directory_path() / "tikirama_session_themes_test";
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "CORALB.BMP") << "BM";
-
   TestMachine machine;
-  machine.session.AppDir = dir.string();
+  machine.system.pictures.existing = {"/game/CORALB.BMP"};
   machine.rules.NewGame(1);
-  EXPECT_EQ(machine.session.PayBitmapPath, dir.string() + "/CORALB.BMP");
-  EXPECT_EQ(machine.system.pictures.payBitmaps.back(), dir.string() + "/CORALB.BMP");
+  EXPECT_EQ(machine.session.PayBitmapPath, "/game/CORALB.BMP");
+  EXPECT_EQ(machine.system.pictures.payBitmaps.back(), "/game/CORALB.BMP");
 
   machine.system.pictures.payBitmaps.clear();
   machine.rules.NewGame(2);  // SAFARIB.BMP is missing: the previous payoff symbols stay
   EXPECT_EQ(machine.session.PayBitmapPath, "");
   EXPECT_TRUE(machine.system.pictures.payBitmaps.empty());
-  std::filesystem::remove_all(dir);
 }
 
 TEST(SetBusy, ClosesAndOpensTheMachine) {

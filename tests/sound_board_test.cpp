@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "SoundBoard.h"
+#include "fakes/LocalFileStore.h"
 
 namespace tikirama {
 namespace {
@@ -86,7 +87,7 @@ class Board : public ::testing::Test {
             {"TIKIR8.WAV", "jackpot image"}, {"TIKIRG.WAV", "credit image"}};
   }
   SoundBoard& MakeBoard() {
-    board_.emplace(session_, random_, player_, switches_, [this] {
+    board_.emplace(session_, files_, random_, player_, switches_, [this] {
       log_.push_back("gate");
       return minimized_;
     });
@@ -96,6 +97,7 @@ class Board : public ::testing::Test {
 
   fs::path dir_;
   GameSession session_;
+  fakes::LocalFileStore files_;
   std::vector<std::string> log_;
   ScriptedRandom random_{log_};
   RecordingPlayer player_;

@@ -8,6 +8,7 @@
 
 #include "DefaultSound.h"
 #include "SoundChannel.h"
+#include "fakes/LocalFileStore.h"
 
 namespace tikirama {
 namespace {
@@ -79,7 +80,8 @@ class Channel : public ::testing::Test {
   // Time stands still, so every request starts with the next block.
   Mixer mixer_{[] { return microseconds(0); }};
   RecordingWait wait_;
-  SoundChannel channel_{mixer_, wait_};
+  fakes::LocalFileStore files_;
+  SoundChannel channel_{mixer_, wait_, files_};
 };
 
 TEST_F(Channel, AMemoryImagePlaysAtOnceAndReturnsWithoutWaiting) {

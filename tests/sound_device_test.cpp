@@ -30,6 +30,7 @@
 #include "SoundBoard.h"
 #include "SoundChannel.h"
 #include "SpinAnimation.h"
+#include "fakes/LocalFileStore.h"
 
 namespace tikirama {
 namespace {
@@ -237,7 +238,8 @@ class PulseDevice : public ::testing::Test {
   Mixer mixer_;
   std::optional<QtSoundOutput> output_;  // closed before the mixer goes
   SleepingWait wait_;
-  SoundChannel channel_{mixer_, wait_};
+  fakes::LocalFileStore files_;
+  SoundChannel channel_{mixer_, wait_, files_};
 };
 
 TEST_F(PulseDevice, ASynchronousSoundReachesTheServerWholeAndAtItsLevel) {
@@ -423,7 +425,7 @@ TEST_P(PulseSpin, EveryTickAndAllThreeReelStopsAreHeardOneStepApart) {
   const auto random = MakeSeededRandom(1);
   const AllSoundsOn switches;
   NotingPlayer player(channel_, WaveOf(tick));
-  SoundBoard board(session, *random, player, switches, [] { return false; });
+  SoundBoard board(session, files_, *random, player, switches, [] { return false; });
   const Graphics graphics;
   UnseenStage stage;
   QtClock clock;

@@ -8,6 +8,7 @@
 
 #include "SoundBoard.h"
 #include "SoundMenu.h"
+#include "fakes/LocalFileStore.h"
 #include "sound_test_support.h"
 
 namespace tikirama {
@@ -89,7 +90,8 @@ TEST_F(SoundMenuTest, EachSoundItemTogglesOnlyItsOwnMark) {
 TEST_F(SoundMenuTest, SoundOffKeepsTheSixMarksAndSilencesEverySound) {
   NeverRandom random;
   CountingPlayer player;
-  SoundBoard board(session_, random, player, menu_, [] { return false; });
+  const fakes::LocalFileStore files;
+  SoundBoard board(session_, files, random, player, menu_, [] { return false; });
   menu_.Choose({MenuItem::SoundGroup, 2});  // Win Sounds off before Sound Off
   const auto marks = SixMarks();
   menu_.Choose(Off);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SoundSystem.h"
+#include "fakes/LocalFileStore.h"
 #include "sound_test_support.h"
 
 namespace tikirama {
@@ -51,8 +52,9 @@ class ScriptedOutput : public SoundOutput {
 TEST(SoundSystem, WiresTheMusicPlayerAndShutsItDownBeforeTheOutput) {
   GameSession session;
   FixedRandom random;
+  const fakes::LocalFileStore files;
   testing::MemoryMarks marks;
-  SoundSystem sounds(session, random, [] { return false; }, marks, nullptr);
+  SoundSystem sounds(session, files, random, [] { return false; }, marks, nullptr);
   const SoundSystem* system = &sounds;
   RecordingMusic music(system);
   sounds.SetMusicSwitch(&music);
@@ -77,10 +79,11 @@ TEST(SoundSystem, PlaysOnTheDeviceWhenItOpensAndInSilenceWhenItHasNone) {
   for (const bool hasDevice : {true, false}) {
     GameSession session;
     FixedRandom random;
+    const fakes::LocalFileStore files;
     testing::MemoryMarks marks;
     std::vector<std::string> calls;
     {
-      SoundSystem sounds(session, random, [] { return false; }, marks,
+      SoundSystem sounds(session, files, random, [] { return false; }, marks,
                          std::make_unique<ScriptedOutput>(hasDevice, calls));
       EXPECT_EQ(sounds.Output(), hasDevice ? OutputKind::Device : OutputKind::Silent);
       sounds.Shutdown();

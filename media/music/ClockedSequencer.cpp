@@ -2,7 +2,8 @@
 
 namespace tikirama {
 
-ClockedSequencer::ClockedSequencer(MidiSynthesizer& synth) : synth_(synth), player_([this] { PlaySongs(); }) {}
+ClockedSequencer::ClockedSequencer(MidiSynthesizer& synth, const FileStore& files)
+    : synth_(synth), files_(files), player_([this] { PlaySongs(); }) {}
 
 ClockedSequencer::~ClockedSequencer() {
   {
@@ -14,7 +15,7 @@ ClockedSequencer::~ClockedSequencer() {
 }
 
 bool ClockedSequencer::Open(const std::string& path) {
-  auto song = LoadSong(path);
+  auto song = LoadSong(files_, path);
   if (!song) return false;
   // Opening the device may take a while; the thread sends nothing while no
   // song is open, so it is done before the lock is taken.

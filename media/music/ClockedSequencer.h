@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "FileStore.h"
 #include "MidiSynthesizer.h"
 #include "SequencerDevice.h"
 #include "SongCursor.h"
@@ -20,8 +21,9 @@ namespace tikirama {
 // synthesizer's reset, which releases the notes that still sound.
 class ClockedSequencer : public SequencerDevice {
  public:
-  // `synth` outlives the sequencer.
-  explicit ClockedSequencer(MidiSynthesizer& synth);
+  // `synth` and `files`, which the song files are read through, outlive the
+  // sequencer.
+  ClockedSequencer(MidiSynthesizer& synth, const FileStore& files);
   ~ClockedSequencer() override;
   ClockedSequencer(const ClockedSequencer&) = delete;
   ClockedSequencer& operator=(const ClockedSequencer&) = delete;
@@ -37,6 +39,7 @@ class ClockedSequencer : public SequencerDevice {
   void PlaySongs();
 
   MidiSynthesizer& synth_;
+  const FileStore& files_;
   std::mutex mutex_;
   std::condition_variable changed_;
   bool synthOpen_ = false;  // only the thread that opens songs touches it

@@ -5,7 +5,9 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "FileStore.h"
 #include "MidiSynthesizer.h"
 #include "SequencerDevice.h"
 #include "SongCursor.h"
@@ -20,15 +22,19 @@ namespace tikirama {
 // own sample. Closing a song fades what still sounds out over a few
 // milliseconds rather than cutting it off with a click.
 //
-// The mixer pulls on the audio thread, the music player opens and closes
-// songs on the user-interface thread, so all playing state is kept under
-// one lock.
+// The mixer pulls on the audio thread, the music player opens, starts and
+// closes songs on the user-interface thread. Rendering takes a while, so the
+// two threads never wait for each other: the player's requests are queued
+// under a short lock, and the audio thread carries them out at the start of
+// its next block, in order, and renders without the lock. Only the audio
+// thread plays the synthesizer once it is open.
 class SampledSequencer : public SequencerDevice, public SampleSource {
  public:
   static constexpr std::int64_t FadeFrames = MixRate / 100;  // 10 ms
 
-  // `synth` outlives the sequencer.
-  explicit SampledSequencer(RenderingSynthesizer& synth);
+  // `synth` and `files`, which the song files are read through, outlive the
+  // sequencer.
+  SampledSequencer(RenderingSynthesizer& synth, const FileStore& files);
 
   bool Open(const std::string& path) override;
   bool Play() override;
@@ -38,17 +44,34 @@ class SampledSequencer : public SequencerDevice, public SampleSource {
   bool Render(std::span<std::int16_t> frames) override;
 
  private:
+  // A request of the music player, waiting for the audio thread.
+  struct Request {
+    enum class Kind { Open, Play, Close } kind;
+    SongCursor song;    // the song an Open starts
+    bool fade = false;  // a Close fades out what still sounds
+  };
 
+  void CarryOut(Request& request);
   void Fade(std::span<std::int16_t> frames);
   void Advance(std::span<std::int16_t> frames);
 
   RenderingSynthesizer& synth_;
+  const FileStore& files_;
+
+  // The user-interface thread's side, under the lock: the requests the audio
+  // thread has not taken yet, and the song's state as the music player sees
+  // it (each request changes it at once; the end of a song comes from the
+  // audio thread).
   std::mutex mutex_;
-  bool synthOpen_ = false;  // only the thread that opens songs touches it
+  std::vector<Request> requests_;
   SongState state_ = SongState::Closed;
+  bool synthOpen_ = false;  // only the thread that opens songs touches it
+
+  // The audio thread's own.
+  SongState playing_ = SongState::Closed;
   SongCursor song_;
-  std::int64_t frame_ = 0;       // frames of the song played so far
-  std::int64_t fadeLeft_ = 0;    // frames of the fade-out still to play
+  std::int64_t frame_ = 0;     // frames of the song played so far
+  std::int64_t fadeLeft_ = 0;  // frames of the fade-out still to play
 };
 
 }  // namespace tikirama

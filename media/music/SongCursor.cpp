@@ -3,13 +3,13 @@
 #include <span>
 #include <variant>
 
-#include "RegularFileRead.h"
+#include "FileLimits.h"
 #include "SmfReader.h"
 
 namespace tikirama {
 
-std::optional<SongTimeline> LoadSong(const std::string& path) {
-  const auto read = ReadRegularFile(path, MaxSongFileBytes);
+std::optional<SongTimeline> LoadSong(const FileStore& files, const std::string& path) {
+  const auto read = files.ReadAll(path, MaxSongFileBytes);
   const auto* bytes = std::get_if<std::string>(&read);
   if (!bytes) return std::nullopt;
   const auto file = ReadSmf(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));

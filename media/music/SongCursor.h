@@ -5,14 +5,15 @@
 #include <optional>
 #include <string>
 
+#include "FileStore.h"
 #include "MidiSynthesizer.h"
 #include "SongTimeline.h"
 
 namespace tikirama {
 
-// Reads a song file; nothing when it is missing, is no regular file, is
-// longer than MaxSongFileBytes or is not a MIDI file.
-std::optional<SongTimeline> LoadSong(const std::string& path);
+// Reads a song file through `files`; nothing when it is missing, is no
+// regular file, is longer than MaxSongFileBytes or is not a MIDI file.
+std::optional<SongTimeline> LoadSong(const FileStore& files, const std::string& path);
 
 // A song as a sequencer plays it: how far its messages have gone out.
 class SongCursor {

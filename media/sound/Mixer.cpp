@@ -65,7 +65,7 @@ void Mixer::Wake() {
 
 void Mixer::SetMusicSource(SampleSource* music) {
   {
-    const std::scoped_lock hold(lock_);
+    const std::scoped_lock hold(musicLock_);
     if (music_) music_->Woken = nullptr;
     music_ = music;
     if (music_) music_->Woken = [this] { Wake(); };
@@ -110,7 +110,6 @@ void Mixer::MixClip(std::span<std::int16_t> frames) {
 }
 
 Pull Mixer::Fill(std::span<std::int16_t> interleaved) {
-  const std::scoped_lock hold(lock_);
   const auto now = clock_();
   if (interleaved.size() % MixChannels != 0) {
     interleaved.back() = 0;  // half a frame is never played
@@ -118,9 +117,14 @@ Pull Mixer::Fill(std::span<std::int16_t> interleaved) {
   }
   const auto frames = static_cast<std::int64_t>(interleaved.size() / MixChannels);
 
-  const bool musicSounds = music_ && music_->Render(interleaved);
-  if (!music_) std::fill(interleaved.begin(), interleaved.end(), std::int16_t{0});
+  bool musicSounds = false;
+  {
+    const std::scoped_lock holdMusic(musicLock_);
+    musicSounds = music_ && music_->Render(interleaved);
+    if (!music_) std::fill(interleaved.begin(), interleaved.end(), std::int16_t{0});
+  }
 
+  const std::scoped_lock hold(lock_);
   PlaceWaitingRequests();
   // A block in which a sound ends still counts as sounding.
   const bool effectSounds = clip_ || !requests_.empty();

@@ -34,7 +34,9 @@ std::chrono::microseconds SteadyNow();
 //
 // The user-interface thread starts and stops effects and plugs in the music;
 // the audio thread reads. The two meet under one lock, held only for the
-// mixing of a block.
+// mixing of the effects into a block. The music renders before that, under a
+// lock of its own that only plugging a source in or out takes, so a sound
+// request never waits for the synthesizer.
 class Mixer : public SoundStream {
  public:
   using Clock = std::function<std::chrono::microseconds()>;
@@ -59,8 +61,8 @@ class Mixer : public SoundStream {
   // Cuts off the effect still playing, at the sample that stands for now.
   void Stop();
   // Adds the samples of `music` to every block from now on; nullptr removes
-  // it. Its Render runs on the audio thread, under the mixer's lock, so once
-  // this returns the old source is no longer called.
+  // it. Its Render runs on the audio thread under the music's lock, which
+  // this takes too, so once this returns the old source is no longer called.
   void SetMusicSource(SampleSource* music);
 
   Pull Fill(std::span<std::int16_t> interleaved) override;
@@ -87,7 +89,8 @@ class Mixer : public SoundStream {
   std::shared_ptr<const SoundClip> clip_;
   std::size_t position_ = 0;  // the next sample of clip_ to play
   std::deque<Request> requests_;  // in stream order; the placed ones first
-  SampleSource* music_ = nullptr;
+  mutable std::mutex musicLock_;  // held while the music renders
+  SampleSource* music_ = nullptr;  // under musicLock_
   std::int64_t streamFrame_ = 0;  // the first frame of the next block
   // The lead of each block taken lately: how many frames beyond the clock's
   // now the stream had been filled.

@@ -17,17 +17,17 @@ std::size_t Pick(double r, std::size_t count) {
 
 }  // namespace
 
-SoundBoard::SoundBoard(GameSession& session, RandomSource& random, SoundPlayer& player,
+SoundBoard::SoundBoard(GameSession& session, const FileStore& files, RandomSource& random, SoundPlayer& player,
                        const SoundSwitches& switches, std::function<bool()> windowMinimized)
     : session_(session),
       random_(random),
       player_(player),
       switches_(switches),
       windowMinimized_(std::move(windowMinimized)),
-      stopImage_(LoadSoundImage(session, "TIKIR6.WAV")),
-      spinImage_(LoadSoundImage(session, "TIKIR9.WAV")),
-      jackpotImage_(LoadSoundImage(session, "TIKIR8.WAV")),
-      creditImage_(LoadSoundImage(session, "TIKIRG.WAV")) {}
+      stopImage_(LoadSoundImage(files, session, "TIKIR6.WAV")),
+      spinImage_(LoadSoundImage(files, session, "TIKIR9.WAV")),
+      jackpotImage_(LoadSoundImage(files, session, "TIKIR8.WAV")),
+      creditImage_(LoadSoundImage(files, session, "TIKIRG.WAV")) {}
 
 bool SoundBoard::GateOpen() const { return !(windowMinimized_ && windowMinimized_()) && session_.SoundOn; }
 

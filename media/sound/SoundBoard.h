@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "FileStore.h"
 #include "GameSession.h"
 #include "MusicSwitch.h"
 #include "RandomSource.h"
@@ -18,9 +19,10 @@ namespace tikirama {
 // succession are read into memory once, when the board is made at start-up.
 class SoundBoard : public SoundEffects {
  public:
-  // `windowMinimized` tells whether the main window is minimized right now.
-  SoundBoard(GameSession& session, RandomSource& random, SoundPlayer& player, const SoundSwitches& switches,
-             std::function<bool()> windowMinimized);
+  // `windowMinimized` tells whether the main window is minimized right now;
+  // the four memory sounds are read through `files`.
+  SoundBoard(GameSession& session, const FileStore& files, RandomSource& random, SoundPlayer& player,
+             const SoundSwitches& switches, std::function<bool()> windowMinimized);
 
   // The music player that CloseMusic closes; nullptr when there is none.
   void SetMusicSwitch(MusicSwitch* music) { music_ = music; }

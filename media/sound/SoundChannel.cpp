@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "DefaultSound.h"
-#include "RegularFileRead.h"
+#include "FileLimits.h"
 #include "WaveReader.h"
 
 namespace tikirama {
@@ -21,8 +21,8 @@ std::shared_ptr<const SoundClip> Decoded(WaveReadResult read) {
   return std::make_shared<const SoundClip>(std::move(*read.clip));
 }
 
-WaveReadResult ReadWaveFile(std::string_view path) {
-  const auto bytes = ReadRegularFile(std::string(path), MaxSoundFileBytes);
+WaveReadResult ReadWaveFile(const FileStore& files, std::string_view path) {
+  const auto bytes = files.ReadAll(std::string(path), MaxSoundFileBytes);
   if (const auto* failure = std::get_if<FileFailure>(&bytes)) return {std::nullopt, failure->Reason};
   const auto& file = std::get<std::string>(bytes);
   return ReadWave(std::span<const char>(file.data(), file.size()));
@@ -30,8 +30,8 @@ WaveReadResult ReadWaveFile(std::string_view path) {
 
 }  // namespace
 
-SoundChannel::SoundChannel(Mixer& mixer, SoundWait& wait)
-    : mixer_(mixer), wait_(wait), defaultSound_(std::make_shared<const SoundClip>(DefaultSound())) {}
+SoundChannel::SoundChannel(Mixer& mixer, SoundWait& wait, const FileStore& files)
+    : mixer_(mixer), wait_(wait), files_(files), defaultSound_(std::make_shared<const SoundClip>(DefaultSound())) {}
 
 std::shared_ptr<const SoundClip> SoundChannel::DecodeImage(std::string_view image) {
   for (const DecodedImage& known : decoded_) {
@@ -46,7 +46,7 @@ std::shared_ptr<const SoundClip> SoundChannel::DecodeImage(std::string_view imag
 bool SoundChannel::PlaySound(std::string_view sound, SoundFlags flags) {
   mixer_.Stop();
   std::shared_ptr<const SoundClip> clip =
-      HasFlag(flags, SoundFlags::SND_MEMORY) ? DecodeImage(sound) : Decoded(ReadWaveFile(sound));
+      HasFlag(flags, SoundFlags::SND_MEMORY) ? DecodeImage(sound) : Decoded(ReadWaveFile(files_, sound));
   const bool playable = clip != nullptr;
   if (!playable && !HasFlag(flags, SoundFlags::SND_NODEFAULT)) clip = defaultSound_;
   if (!clip) return false;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FileStore.h"
 #include "Mixer.h"
 #include "SoundPlayer.h"
 #include "SoundWait.h"
@@ -14,10 +15,11 @@ namespace tikirama {
 // The game's sound channel: decodes each request, hands it to the mixer in
 // place of the sound before it and, for a synchronous request, waits for the
 // sound's own length. The length alone decides the wait, so it is the same
-// whether a sound device is there or not.
+// whether a sound device is there or not. Wave files named by path are read
+// through `files`.
 class SoundChannel : public SoundPlayer {
  public:
-  SoundChannel(Mixer& mixer, SoundWait& wait);
+  SoundChannel(Mixer& mixer, SoundWait& wait, const FileStore& files);
 
   bool PlaySound(std::string_view sound, SoundFlags flags) override;
 
@@ -33,6 +35,7 @@ class SoundChannel : public SoundPlayer {
 
   Mixer& mixer_;
   SoundWait& wait_;
+  const FileStore& files_;
   std::shared_ptr<const SoundClip> defaultSound_;
   std::vector<DecodedImage> decoded_;
 };

@@ -2,12 +2,12 @@
 
 #include <variant>
 
-#include "RegularFileRead.h"
+#include "FileLimits.h"
 
 namespace tikirama {
 
-SoundImage LoadSoundImage(const GameSession& session, const std::string& name) {
-  const auto bytes = ReadRegularFile(AppFile(session, name), MaxSoundFileBytes);
+SoundImage LoadSoundImage(const FileStore& files, const GameSession& session, const std::string& name) {
+  const auto bytes = files.ReadAll(AppFile(session, name), MaxSoundFileBytes);
   const auto* image = std::get_if<std::string>(&bytes);
   if (!image) return {};
   return SoundImage(image->begin(), image->end());

@@ -4,11 +4,11 @@
 
 namespace tikirama {
 
-SoundSystem::SoundSystem(GameSession& session, RandomSource& random, std::function<bool()> windowMinimized,
-                         MenuMarks& marks, std::unique_ptr<SoundOutput> device)
-    : channel_(mixer_, wait_),
+SoundSystem::SoundSystem(GameSession& session, const FileStore& files, RandomSource& random,
+                         std::function<bool()> windowMinimized, MenuMarks& marks, std::unique_ptr<SoundOutput> device)
+    : channel_(mixer_, wait_, files),
       menu_(session, marks),
-      board_(session, random, channel_, menu_, std::move(windowMinimized)),
+      board_(session, files, random, channel_, menu_, std::move(windowMinimized)),
       output_(std::move(device)) {
   menu_.MarkStartUp();
   // The mixer must know whom to wake before the output first reads it.

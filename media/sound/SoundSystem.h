@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "FileStore.h"
 #include "GameSession.h"
 #include "MenuItems.h"
 #include "Mixer.h"
@@ -31,8 +32,9 @@ class SoundSystem {
   // Sound menu's check marks, which are set to their start-up state here.
   // The mix plays on `device` when it opens; without a device, or when it
   // has none to play on, a silent output takes the mix at the real rate.
-  SoundSystem(GameSession& session, RandomSource& random, std::function<bool()> windowMinimized, MenuMarks& marks,
-              std::unique_ptr<SoundOutput> device);
+  // The wave files are read through `files`, which outlives the system.
+  SoundSystem(GameSession& session, const FileStore& files, RandomSource& random,
+              std::function<bool()> windowMinimized, MenuMarks& marks, std::unique_ptr<SoundOutput> device);
   ~SoundSystem();
   SoundSystem(const SoundSystem&) = delete;
   SoundSystem& operator=(const SoundSystem&) = delete;

@@ -47,14 +47,14 @@ MachineFrontEnd::MachineFrontEnd(HINSTANCE instance)
       timers_(instance),
       random_(MakeClockSeededRandom()),
       graphics_(art::BuiltInArt()),
-      sequencer_(midi_),
+      sequencer_(midi_, files_),
       menus_(MenuTable()) {
   GameSession session = StartUpSession(ProgramFolder(ProgramDirectory()));
   // The sounds are made for the machine's own session and marks as the
   // machine is made, before its load; they ask the window whether it is
   // minimized.
   const auto makeSounds = [this](GameSession& machineSession, MenuMarks& marks) -> SoundEffects& {
-    sound_.emplace(machineSession, *random_, [this] { return Minimized(); }, marks,
+    sound_.emplace(machineSession, files_, *random_, [this] { return Minimized(); }, marks,
                    std::make_unique<WaveOutput>());
     return sound_->Effects();
   };

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "FileLimits.h"
+#include "FileFailureReasons.h"
 
 #include "Utf16.h"
 
@@ -61,9 +61,9 @@ bool IsFolder(const std::wstring& path) {
 std::optional<FileFailure> NotADiskFile(HANDLE file) {
   switch (GetFileType(file)) {
     case FILE_TYPE_DISK: return std::nullopt;
-    case FILE_TYPE_PIPE: return FileFailure{"it is a pipe, not a file"};
-    case FILE_TYPE_CHAR: return FileFailure{"it is a device, not a file"};
-    default: return FileFailure{"it is not a file"};
+    case FILE_TYPE_PIPE: return FileFailure{NotAFileReason(NotAFile::Pipe)};
+    case FILE_TYPE_CHAR: return FileFailure{NotAFileReason(NotAFile::Device)};
+    default: return FileFailure{NotAFileReason(NotAFile::Other)};
   }
 }
 
@@ -71,7 +71,7 @@ std::optional<FileFailure> NotADiskFile(HANDLE file) {
 // for its other end (it fails when the pipe is busy), and what opened as a
 // pipe or a device is closed again at once.
 std::variant<HANDLE, FileFailure> OpenForReading(const std::wstring& name) {
-  if (IsFolder(name)) return FileFailure{"it is a folder, not a file"};
+  if (IsFolder(name)) return FileFailure{NotAFileReason(NotAFile::Folder)};
   const HANDLE file = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return LastFailure();
@@ -88,9 +88,8 @@ FileFailure FolderFailure(const std::wstring& name) {
   const DWORD error = GetLastError();
   FileFailure failure = LastFailure();
   if (error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT) {
-    std::wstring folder = name.substr(0, name.find_last_of(L"\\/"));
-    failure.Reason = "the folder \"" + Utf8(folder) + "\" does not let the game create files in it (" +
-                     failure.Reason + ")";
+    const std::wstring folder = name.substr(0, name.find_last_of(L"\\/"));
+    failure.Reason = FolderTakesNoFilesReason(Utf8(folder), error == ERROR_WRITE_PROTECT, failure.Reason);
   }
   return failure;
 }

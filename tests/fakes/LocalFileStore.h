@@ -9,7 +9,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "FileLimits.h"
+#include "FileFailureReasons.h"
 #include "FileStore.h"
 
 namespace tikirama::fakes {
@@ -26,7 +26,7 @@ class LocalFileStore final : public FileStore {
 
   std::variant<std::string, FileFailure> ReadAll(const std::string& path, std::uint64_t maxBytes) const override {
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return FileFailure{"it is a folder, not a file"};
+    if (std::filesystem::is_directory(path, error)) return FileFailure{NotAFileReason(NotAFile::Folder)};
     std::ifstream file(path, std::ios::binary);
     if (!file) return FileFailure{std::strerror(errno)};
     std::ostringstream bytes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@
 namespace tikirama::fakes {
 
 // Keeps what BuildReels asked of the strip pictures. Set `reelBitmapError`
-// to make the reel-symbol bitmap fail to load.
+// to make the reel-symbol bitmap fail to load; only the pictures in
+// `existing` are there.
 class RecordingReelPictures final : public ReelPictures {
  public:
   struct Tile {
@@ -21,6 +23,7 @@ class RecordingReelPictures final : public ReelPictures {
     bool operator==(const Tile&) const = default;
   };
 
+  bool PictureExists(const std::string& path) const override { return existing.contains(path); }
   void ClearStrips() override {
     ++clears;
     tiles.clear();
@@ -48,6 +51,7 @@ class RecordingReelPictures final : public ReelPictures {
   std::vector<std::string> payBitmaps;
   std::vector<Tile> tiles;
   std::optional<std::string> reelBitmapError;
+  std::set<std::string> existing;
 };
 
 }  // namespace tikirama::fakes

@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
   // The music synthesizer is pulled by the sound output's thread, so it is
   // made before the sounds and outlives them.
   FluidSynthesizer synthesizer;
-  SampledSequencer sequencer(synthesizer);
+  SampledSequencer sequencer(synthesizer, files);
 
   // The sounds are made for the machine's session and menu marks as the
   // machine is made, before its load; they ask the window whether it is
@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
   MainWindow* mainWindow = nullptr;
   std::optional<SoundSystem> sound;
   const auto makeSounds = [&](GameSession& machineSession, MenuMarks& marks) -> SoundEffects& {
-    sound.emplace(machineSession, *random, [&mainWindow] { return mainWindow && mainWindow->Minimized(); }, marks,
+    sound.emplace(machineSession, files, *random, [&mainWindow] { return mainWindow && mainWindow->Minimized(); }, marks,
                   std::make_unique<QtSoundOutput>());
     return sound->Effects();
   };

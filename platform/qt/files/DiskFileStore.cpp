@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "FileLimits.h"
+#include "FileFailureReasons.h"
 
 namespace tikirama {
 
@@ -21,13 +21,13 @@ std::string ErrorText(int error) { return std::strerror(error); }
 
 // Why the thing under a name cannot be read or replaced as a file, if it
 // cannot.
-std::optional<std::string> NotAFile(mode_t mode) {
+std::optional<std::string> WhyNotAFile(mode_t mode) {
   if (S_ISREG(mode)) return std::nullopt;
-  if (S_ISDIR(mode)) return "it is a folder, not a file";
-  if (S_ISFIFO(mode)) return "it is a pipe, not a file";
-  if (S_ISSOCK(mode)) return "it is a socket, not a file";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
-  return "it is not a file";
+  if (S_ISDIR(mode)) return NotAFileReason(NotAFile::Folder);
+  if (S_ISFIFO(mode)) return NotAFileReason(NotAFile::Pipe);
+  if (S_ISSOCK(mode)) return NotAFileReason(NotAFile::Socket);
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return NotAFileReason(NotAFile::Device);
+  return NotAFileReason(NotAFile::Other);
 }
 
 // A file descriptor, closed when it goes.
@@ -62,11 +62,11 @@ struct OpenedFile {
 std::variant<OpenedFile, FileFailure> OpenRegularFile(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return FileFailure{ErrorText(errno)};
-  if (auto why = NotAFile(info.st_mode)) return FileFailure{*why};
+  if (auto why = WhyNotAFile(info.st_mode)) return FileFailure{*why};
   OpenedFile file{Descriptor(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)), 0};
   if (!file.fd.Open()) return FileFailure{ErrorText(errno)};
   if (::fstat(file.fd.Get(), &info) != 0) return FileFailure{ErrorText(errno)};
-  if (auto why = NotAFile(info.st_mode)) return FileFailure{*why};
+  if (auto why = WhyNotAFile(info.st_mode)) return FileFailure{*why};
   file.size = static_cast<std::uint64_t>(info.st_size);
   return file;
 }
@@ -114,10 +114,9 @@ bool CopyTail(int from, std::uint64_t skip, int to) {
 // Why a new file cannot be made in the folder, naming the folder when the
 // folder itself is the reason.
 std::string FolderReason(const std::string& folder, int error) {
-  if (error == EACCES || error == EPERM) {
-    return "the folder \"" + folder + "\" does not let the game create files in it (" + ErrorText(error) + ")";
+  if (error == EACCES || error == EPERM || error == EROFS) {
+    return FolderTakesNoFilesReason(folder, error == EROFS, ErrorText(error));
   }
-  if (error == EROFS) return "the folder \"" + folder + "\" is on a read-only disk (" + ErrorText(error) + ")";
   return ErrorText(error);
 }
 
@@ -170,7 +169,7 @@ std::optional<FileFailure> Replace(const std::string& linkPath, std::string_view
   const bool existed = ::stat(path.c_str(), &old) == 0;
   if (!existed && errno != ENOENT) return FileFailure{ErrorText(errno)};
   if (existed) {
-    if (auto why = NotAFile(old.st_mode)) return FileFailure{*why};
+    if (auto why = WhyNotAFile(old.st_mode)) return FileFailure{*why};
   }
   Descriptor source;
   if (keepTail && existed) {
