@@ -32,6 +32,7 @@ endforeach()
 
 add_executable(startup_test ${CMAKE_CURRENT_SOURCE_DIR}/startup_test.cpp)
 target_link_libraries(startup_test PRIVATE tikirama_machine GTest::gtest_main)
+target_compile_definitions(startup_test PRIVATE TIKIRAMA_VERSION="${TIKIRAMA_VERSION}")
 gtest_discover_tests(startup_test PROPERTIES LABELS unit)
 
 add_executable(qt_clock_test ${CMAKE_CURRENT_SOURCE_DIR}/qt_clock_test.cpp)
