@@ -45,4 +45,6 @@ std::string InternetText() {
 
 std::string AboutSubtitle() { return "Three games, one lucky machine"; }
 
+std::string ProgramVersionText() { return std::string("v") + TIKIRAMA_VERSION; }
+
 }  // namespace tikirama

@@ -23,4 +23,8 @@ std::string InternetText();
 // The second title line of the About box, under the product title.
 std::string AboutSubtitle();
 
+// The version as the About box shows it after the product title ("v1.3"),
+// from the build's version; the start-up puts it into GameSession::VersionText.
+std::string ProgramVersionText();
+
 }  // namespace tikirama

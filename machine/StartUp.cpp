@@ -15,7 +15,7 @@ GameSession StartUpSession(const std::string& appDir) {
   GameSession s;
   s.AppDir = appDir;
   s.ProductTitle = "Tikirama Slots";
-  s.VersionText = "v1.3";
+  s.VersionText = ProgramVersionText();
   s.AboutText = ProgramAboutText();
   s.MaxWager = 3;
   s.SoundOn = true;

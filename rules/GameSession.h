@@ -79,7 +79,7 @@ struct GameSession {
 
   // Texts of the About box, set once at start-up.
   std::string ProductTitle = "Tikirama Slots";
-  std::string VersionText = "v1.3";
+  std::string VersionText;
   std::string AboutText;
 };
 

@@ -32,7 +32,7 @@ TEST(CommandLine, NoArgumentsPlaysTheGame) {
 TEST(CommandLine, VersionNamesTheProductAndItsVersion) {
   const Answer answer = Ask({"--version"});
   EXPECT_EQ(answer.status, 0);
-  EXPECT_EQ(answer.out, "Tikirama Slots 1.3\n");
+  EXPECT_EQ(answer.out, "Tikirama Slots " TIKIRAMA_VERSION "\n");
   EXPECT_EQ(answer.errors, "");
 }
 

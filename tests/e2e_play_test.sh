@@ -5,11 +5,12 @@
 # keyboard. After every spin the credits display must have changed and the
 # reels must have come to rest on a new picture.
 #
-# Usage: e2e_play_test.sh PROGRAM PROGRAM_FOLDER
+# Usage: e2e_play_test.sh PROGRAM PROGRAM_FOLDER THEME_PICTURE...
 set -euo pipefail
 
 program=$1
 program_folder=$2
+shift 2
 
 for tool in xdotool import convert compare; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (tools/setup-deps installs it)"; exit 1; }
@@ -29,8 +30,8 @@ trap cleanup EXIT
 # The game reads its pictures from its own folder: a copy of the program
 # with the theme bitmaps of the build beside it, or plain coloured tiles.
 cp "$program" "$work/tikirama"
-for stem in TROPICAL TROPICAB CORAL CORALB SAFARI SAFARIB; do
-  [[ -f $program_folder/$stem.BMP ]] && cp "$program_folder/$stem.BMP" "$work/"
+for picture in "$@"; do
+  [[ -f $program_folder/$picture ]] && cp "$program_folder/$picture" "$work/"
 done
 if [[ ! -f $work/TROPICAL.BMP ]]; then
   convert \( xc:red xc:green xc:blue +append \) \( xc:yellow xc:magenta xc:cyan +append \) \

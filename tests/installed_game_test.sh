@@ -9,10 +9,10 @@
 # Each run opens File > Load, which creates the theme's save file before the
 # dialog shows.
 #
-# Usage: installed_game_test.sh BUILD_FOLDER
+# Usage: installed_game_test.sh BUILD_FOLDER VERSION
 set -euo pipefail
 
-build=$1
+build=$1 version=$2
 
 for tool in xdotool identify; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (tools/setup-deps installs it)"; exit 1; }
@@ -49,7 +49,11 @@ prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 chmod -R a-w "$prefix"
 
-[[ $("$prefix/bin/tikirama" --version) == "Tikirama Slots 1.3" ]] || fail "--version"
+[[ $("$prefix/bin/tikirama" --version) == "Tikirama Slots $version" ]] || fail "--version"
+zcat "$prefix/share/man/man6/tikirama.6.gz" | grep -qF "\"Tikirama Slots $version\"" ||
+  fail "the manual page does not name version $version"
+grep -qF "<release version=\"$version\"" "$prefix/share/metainfo/com.example.tikirama.metainfo.xml" ||
+  fail "the AppStream metadata do not name release $version"
 for size in 16 32 48 64 128 256; do
   icon=$prefix/share/icons/hicolor/${size}x$size/apps/tikirama.png
   [[ $(identify -format %wx%h "$icon") == "${size}x$size" ]] || fail "$icon is not ${size}x$size"

@@ -32,6 +32,7 @@ endforeach()
 
 add_executable(startup_test ${CMAKE_CURRENT_SOURCE_DIR}/startup_test.cpp)
 target_link_libraries(startup_test PRIVATE tikirama_machine GTest::gtest_main)
+target_compile_definitions(startup_test PRIVATE TIKIRAMA_VERSION="${TIKIRAMA_VERSION}")
 gtest_discover_tests(startup_test PROPERTIES LABELS unit)
 
 add_executable(qt_clock_test ${CMAKE_CURRENT_SOURCE_DIR}/qt_clock_test.cpp)
@@ -40,5 +41,6 @@ target_link_libraries(qt_clock_test PRIVATE tikirama_qt_app Qt6::Widgets GTest::
 gtest_discover_tests(qt_clock_test PROPERTIES LABELS unit)
 
 add_test(NAME e2e_play_test
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e_play_test.sh $<TARGET_FILE:tikirama> ${TIKIRAMA_BIN_DIR})
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e_play_test.sh $<TARGET_FILE:tikirama> ${TIKIRAMA_BIN_DIR}
+                 ${TIKIRAMA_THEME_PICTURES})
 set_tests_properties(e2e_play_test PROPERTIES LABELS e2e TIMEOUT 120)

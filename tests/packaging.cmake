@@ -8,10 +8,11 @@ gtest_discover_tests(game_folders_test PROPERTIES LABELS unit)
 
 add_executable(command_line_test ${CMAKE_CURRENT_LIST_DIR}/command_line_test.cpp)
 target_link_libraries(command_line_test PRIVATE tikirama_locations GTest::gtest_main)
+target_compile_definitions(command_line_test PRIVATE TIKIRAMA_VERSION="${TIKIRAMA_VERSION}")
 gtest_discover_tests(command_line_test PROPERTIES LABELS unit)
 
 add_test(NAME installed_game_test
-         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/installed_game_test.sh ${CMAKE_BINARY_DIR})
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/installed_game_test.sh ${CMAKE_BINARY_DIR} ${TIKIRAMA_VERSION})
 set_tests_properties(installed_game_test PROPERTIES LABELS "package;e2e" TIMEOUT 240)
 
 find_program(TIKIRAMA_DESKTOP_FILE_VALIDATE desktop-file-validate)
@@ -25,9 +26,15 @@ find_program(TIKIRAMA_APPSTREAMCLI appstreamcli)
 if(TIKIRAMA_APPSTREAMCLI)
   add_test(NAME appstream_metadata_valid
            COMMAND ${TIKIRAMA_APPSTREAMCLI} validate --no-net --pedantic
-                   ${PROJECT_SOURCE_DIR}/packaging/com.example.tikirama.metainfo.xml)
+                   ${PROJECT_BINARY_DIR}/packaging/com.example.tikirama.metainfo.xml)
   set_tests_properties(appstream_metadata_valid PROPERTIES LABELS package)
 endif()
+
+# The newest entry of the Debian changelog is the version being built.
+add_test(NAME changelog_names_the_version COMMAND head -n 1 ${PROJECT_SOURCE_DIR}/packaging/changelog)
+string(REPLACE "." "\\." tikirama_version_pattern "${TIKIRAMA_VERSION}")
+set_tests_properties(changelog_names_the_version PROPERTIES LABELS package
+                     PASS_REGULAR_EXPRESSION "^tikirama \\(${tikirama_version_pattern}\\) ")
 
 # The Windows zips' layout, packed from a made-up program folder.
 add_test(NAME windows_zip_layout

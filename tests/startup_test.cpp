@@ -27,7 +27,7 @@ TEST(StartUp, SessionStartsWithTheGamesDefaults) {
   const GameSession s = StartUpSession("/games");
   EXPECT_EQ(s.AppDir, "/games");
   EXPECT_EQ(s.ProductTitle, "Tikirama Slots");
-  EXPECT_EQ(s.VersionText, "v1.3");
+  EXPECT_EQ(s.VersionText, "v" TIKIRAMA_VERSION);
   EXPECT_NE(s.AboutText.find("\r\n\r\n"), std::string::npos);
   EXPECT_EQ(s.MaxWager, 3);
   EXPECT_TRUE(s.SoundOn);
