@@ -6,7 +6,7 @@
 add_executable(tikirama-window-bench ${CMAKE_CURRENT_SOURCE_DIR}/window_spin_timing.cpp
                ${CMAKE_CURRENT_SOURCE_DIR}/window_play_steps.cpp ${CMAKE_CURRENT_SOURCE_DIR}/window_play_schedule.cpp)
 target_link_libraries(tikirama-window-bench PRIVATE tikirama_qt_app tikirama_qt_window tikirama_qt_graphics tikirama_qt_timing
-                      tikirama_qt_files tikirama_qt_sound)
+                      tikirama_posix_files tikirama_qt_sound)
 if(TARGET tikirama_art)
   target_link_libraries(tikirama-window-bench PRIVATE tikirama_art)
 endif()

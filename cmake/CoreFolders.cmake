@@ -3,10 +3,10 @@
 # of these folders, and their libraries link only each other; the checks in
 # tests/core_checks prove both, and every front end builds on top of them.
 #
-# To add a folder, add one line here once it no longer needs Qt. A nested
-# folder (media/sound) is configured by its parent's CMakeLists.txt when the
-# parent is listed too; listed alone it is configured from here, and then its
-# parent must stop adding it.
+# A folder joins the core with one line here. A nested folder (media/sound)
+# is configured by its parent's CMakeLists.txt when the parent is listed too;
+# listed alone it is configured from here, and then its parent must stop
+# adding it.
 set(TIKIRAMA_CORE_FOLDERS
   ports
   rules

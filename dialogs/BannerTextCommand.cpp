@@ -17,7 +17,7 @@ void ChangeBannerText(GameSession& s, BannerTextView& view, FileStore& files, Me
 }
 
 void SaveBannerText(GameSession& s, FileStore& files, MessageBoxes& messages) {
-  s.BannerText = s.BannerEdit;
+  s.BannerText = s.NewBannerText;
   const std::string path = BannerFilePath(s);
   const bool existed = files.Exists(path);
   if (const auto failure = WriteBannerFile(files, path, s.BannerText)) {

@@ -14,7 +14,7 @@ namespace tikirama {
 // OK changes nothing.
 void ChangeBannerText(GameSession& s, BannerTextView& view, FileStore& files, MessageBoxes& messages);
 
-// The part of the command after OK: BannerText := BannerEdit, the banner file
+// The part of the command after OK: BannerText := NewBannerText, the banner file
 // is replaced, BannerReady := false. When the file cannot be written the player
 // is told which file and why; the new text stays in use until the program
 // ends and the old file keeps the previous text.

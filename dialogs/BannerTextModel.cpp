@@ -51,7 +51,7 @@ DialogStep BannerTextModel::Confirm(std::string_view boxText) {
                                                ". Please shorten it and press OK again.");
     return DialogStep::Stay;
   }
-  s_.BannerEdit = trimmed + std::string(GapBlanks, ' ');
+  s_.NewBannerText = trimmed + std::string(GapBlanks, ' ');
   confirmed_ = true;
   return DialogStep::Close;
 }

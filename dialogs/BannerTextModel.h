@@ -11,8 +11,8 @@ namespace tikirama {
 
 // The banner-text dialog as the game runs it: one text box showing the
 // current banner text and an OK button. OK stores the edited text in
-// BannerEdit and closes the dialog; closing it any other way (the frame's
-// close box, Escape) leaves BannerEdit alone and counts as a cancel. A front
+// NewBannerText and closes the dialog; closing it any other way (the frame's
+// close box, Escape) leaves NewBannerText alone and counts as a cancel. A front
 // end lays out the box and the button and passes OK on.
 class BannerTextModel {
  public:
@@ -28,12 +28,12 @@ class BannerTextModel {
   // or LF) written as `lineBreak`: "\n" for Qt's boxes, "\r\n" for Windows'.
   std::string BoxText(std::string_view lineBreak) const;
 
-  // OK with the box's text in UTF-8, lines parted by LF or CR LF: BannerEdit
+  // OK with the box's text in UTF-8, lines parted by LF or CR LF: NewBannerText
   // becomes the text without blanks at its ends, lines parted by CR LF as in
   // the banner files. A text that with its gap of 20 blanks would not fit a
   // banner file (MaxBannerFileBytes characters) is refused with a message
   // saying how long it may be, and the dialog stays open. The text the box
-  // opened with is confirmed as it is, leaving BannerEdit alone.
+  // opened with is confirmed as it is, leaving NewBannerText alone.
   DialogStep Confirm(std::string_view boxText);
 
   // Whether the dialog was closed by OK.

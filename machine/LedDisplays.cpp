@@ -24,9 +24,9 @@ std::size_t Theme(const GameSession& s) { return static_cast<std::size_t>(s.Curr
 
 }  // namespace
 
-LedFace SmallLedFace(const Graphics& g) { return {g.Digits, 16, 4, 21, GlyphX(BlankGlyph, 16)}; }
+LedFace SmallLedFace(const Graphics& g) { return {g.SmallDigits, 16, 4, 21, GlyphX(BlankGlyph, 16)}; }
 
-LedFace LargeLedFace(const Graphics& g) { return {g.Digital, 32, 8, 42, GlyphX(BlankGlyph, 32)}; }
+LedFace LargeLedFace(const Graphics& g) { return {g.LargeDigits, 32, 8, 42, GlyphX(BlankGlyph, 32)}; }
 
 Rect DrawLedCells(Surface& screen, int x, int y, const LedFace& face, const std::vector<LedCell>& cells) {
   const int left = x;

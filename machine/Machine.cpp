@@ -135,7 +135,7 @@ void Machine::Close() {
 void Machine::SelectDigitColour(int index) {
   if (index < 0 || index >= static_cast<int>(DigitLabelColors.size())) return;
   const auto k = static_cast<std::size_t>(index);
-  graphics_.Digits = graphics_.ColouredDigits[k];
+  graphics_.SmallDigits = graphics_.ColouredDigits[k];
   marks_.SetChecked({MenuItem::DigitColor, index}, true);
   session_.LabelColor = DigitLabelColors[k];
   RepaintMachine();

@@ -67,8 +67,8 @@ struct MachineCommands {
 // play guard, so closing the machine in the middle of a play is safe.
 class Machine : public Presentation, public SavedGameMenus {
  public:
-  // `session` comes with the start-up defaults; `graphics` is the picture
-  // holder and `host` the front end, which both outlive the machine.
+  // `session` comes with the start-up defaults; `graphics` holds the source
+  // pictures and `host` is the front end, which both outlive the machine.
   Machine(GameSession session, Graphics& graphics, MachineHost& host, MachineServices services);
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;

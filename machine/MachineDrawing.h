@@ -11,7 +11,7 @@
 namespace tikirama {
 
 // What the machine's drawing routines draw with: the window's 558 x 524
-// surface, the picture holder, the session they show and the front end's
+// surface, the source pictures, the session they show and the front end's
 // text renderer. Each routine draws
 // into the screen surface and returns the rectangle it changed, so the
 // window can put exactly that on the screen at once.

@@ -21,7 +21,7 @@ void DrawBackground(MachineView v) {
 void DrawReelsAtRest(MachineView v) {
   const auto& rest = v.s.SpinFrames[RestingFrame];
   for (std::size_t r = 0; r < ReelCount; ++r) {
-    CopyRect(v.screen, rest[FrameX][r], rest[FrameY][r], 64, 132, v.g.SlotWheel[r], 0, rest[FrameOffset][r]);
+    CopyRect(v.screen, rest[FrameX][r], rest[FrameY][r], 64, 132, v.g.ReelStrips[r], 0, rest[FrameOffset][r]);
   }
 }
 

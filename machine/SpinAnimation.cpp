@@ -47,7 +47,7 @@ void AnimateSpin(const GameSession& s, const Graphics& g, SpinStage& stage, Cloc
     }
     const auto& frame = s.SpinFrames[static_cast<std::size_t>(f)];
     for (std::size_t r = 0; r < ReelCount; ++r) {
-      stage.Copy(frame[FrameX][r], frame[FrameY][r], ReelWidth, ReelHeight, g.SlotWheel[r], 0,
+      stage.Copy(frame[FrameX][r], frame[FrameY][r], ReelWidth, ReelHeight, g.ReelStrips[r], 0,
                  frame[FrameOffset][r]);
       stage.DrawPayLine();  // the copy has covered the line
       if (pace == SpinSoundPace::EveryCopy) {

@@ -13,7 +13,7 @@ namespace tikirama {
 class SpinStage {
  public:
   virtual ~SpinStage() = default;
-  // A plain rectangle copy from one of the picture holder's pictures.
+  // A plain rectangle copy from one of the source pictures (Graphics).
   virtual void Copy(int x, int y, int w, int h, const Surface& src, int sx, int sy) = 0;
   virtual void DrawPayLine() = 0;
   // Puts everything drawn since the last call on the screen at once.

@@ -24,10 +24,10 @@ void LoadBuiltIn(Surface& surface, std::span<const StoredPicture> builtIn, std::
 }  // namespace
 
 Graphics::Graphics()
-    : SlotWheel{Surface(64, 1968), Surface(64, 1968), Surface(64, 1968)},
+    : ReelStrips{Surface(64, 1968), Surface(64, 1968), Surface(64, 1968)},
       Handle{Surface(101, 226, WindowBlue), Surface(101, 72, WindowBlue)},
-      Digital(362, 42, Black),
-      Digits(181, 21, Black),
+      LargeDigits(362, 42, Black),
+      SmallDigits(181, 21, Black),
       Banner(65, 20),
       ReelBitmap(192, 192),
       Cabinet(353, 522, WindowBlue),
@@ -42,13 +42,13 @@ Graphics::Graphics()
 Graphics::Graphics(std::span<const StoredPicture> builtIn) : Graphics() {
   LoadBuiltIn(Handle[0], builtIn, "handle");
   LoadBuiltIn(Handle[1], builtIn, "handle-eraser");
-  LoadBuiltIn(Digital, builtIn, "digital");
+  LoadBuiltIn(LargeDigits, builtIn, "digital");
   for (std::size_t k = 0; k < ColouredDigits.size(); ++k) LoadBuiltIn(ColouredDigits[k], builtIn, "digits-" + std::to_string(k));
   for (std::size_t k = 0; k < BeaconLamps.size(); ++k) LoadBuiltIn(BeaconLamps[k], builtIn, "beacon-" + std::to_string(k));
   LoadBuiltIn(Cabinet, builtIn, "cabinet");
   LoadBuiltIn(TitlePlate, builtIn, "title");
   LoadBuiltIn(Icon, builtIn, "icon");
-  Digits = ColouredDigits[2];
+  SmallDigits = ColouredDigits[2];
 }
 
 }  // namespace tikirama

@@ -8,8 +8,10 @@
 
 namespace tikirama {
 
-// The hidden picture holder: every picture that serves as a copy source for
-// the machine. Built once at start-up and kept until the program ends.
+// The machine's source pictures: every picture, never shown itself, that the
+// machine's drawing copies from onto its screen (the reel strips, the LED
+// glyphs, the lamps, the cabinet, the theme bitmaps). Built once at start-up
+// and kept until the program ends.
 class Graphics {
  public:
   // Makes every surface at its size, blank; the tests draw their own
@@ -22,10 +24,12 @@ class Graphics {
   // leaves the surface blank.
   explicit Graphics(std::span<const StoredPicture> builtIn);
 
-  std::array<Surface, 3> SlotWheel;  // reel strips, 64 x 1968, white
+  // Each reel's symbols one above the other, as the reel window scrolls
+  // over them: 64 x 1968, white where no symbol is.
+  std::array<Surface, 3> ReelStrips;
   std::array<Surface, 2> Handle;     // 0: handle at rest 101 x 226; 1: eraser 101 x 72
-  Surface Digital;                   // large red LED glyphs, 362 x 42
-  Surface Digits;                    // small LED glyphs in the current colour, 181 x 21
+  Surface LargeDigits;               // large red LED glyphs of the jackpot display, 362 x 42
+  Surface SmallDigits;               // small LED glyphs in the current colour, 181 x 21
   std::array<Surface, 7> ColouredDigits;  // small LED glyphs in the seven digit colours
   std::array<Surface, 3> BeaconLamps;     // beacon: 0 dark, 1 lit left, 2 lit right; 32 x 41
   Surface Banner;                    // the banner picture, 20 high

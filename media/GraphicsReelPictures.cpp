@@ -8,7 +8,7 @@
 namespace tikirama {
 
 void GraphicsReelPictures::ClearStrips() {
-  for (auto& strip : g_.SlotWheel) strip.Clear();
+  for (auto& strip : g_.ReelStrips) strip.Clear();
 }
 
 std::optional<std::string> GraphicsReelPictures::LoadReelBitmap(const std::string& path) {
@@ -32,7 +32,7 @@ void GraphicsReelPictures::LoadPayBitmap(const std::string& path) {
 void GraphicsReelPictures::CopyTile(int reel, int code, int tileRow, int rows, int stripRow) {
   if (!reelBitmapLoaded_) return;  // the strips stay empty
   const TileRect tile = TileAddress(code, ReelTile);
-  CopyRect(g_.SlotWheel[static_cast<std::size_t>(reel)], 0, stripRow, ReelTile, rows, g_.ReelBitmap,
+  CopyRect(g_.ReelStrips[static_cast<std::size_t>(reel)], 0, stripRow, ReelTile, rows, g_.ReelBitmap,
            tile.x, tile.y + tileRow);
 }
 

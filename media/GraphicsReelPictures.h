@@ -6,7 +6,7 @@
 
 namespace tikirama {
 
-// BuildReels' view of the picture holder: the strips, ReelBitmap and PayBitmap,
+// BuildReels' view of the source pictures: the strips, ReelBitmap and PayBitmap,
 // with the theme bitmaps read through the file store.
 class GraphicsReelPictures : public ReelPictures {
  public:

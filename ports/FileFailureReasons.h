@@ -80,4 +80,15 @@ inline std::string FolderTakesNoFilesReason(std::string_view folder, bool readOn
   return reason;
 }
 
+// Why the folder a file belongs in could not be made (its parent is a file,
+// or may not be written in).
+inline std::string FolderCannotBeMadeReason(std::string_view folder, std::string_view systemWords) {
+  std::string reason = "the folder \"";
+  reason += folder;
+  reason += "\" cannot be made (";
+  reason += systemWords;
+  reason += ')';
+  return reason;
+}
+
 }  // namespace tikirama

@@ -14,8 +14,8 @@ class MachineClosed : public std::runtime_error {
 };
 
 // The millisecond tick counter and the two ways a long activity waits.
-// In production it sleeps and runs the Qt event loop; in tests it is virtual:
-// waits return at once and move time forward.
+// A front end's clock sleeps and lets its toolkit's events in meanwhile; in
+// tests it is virtual: waits return at once and move time forward.
 class Clock {
  public:
   virtual ~Clock() = default;

@@ -73,9 +73,11 @@ struct GameSession {
   std::string MidiBaseName;   // "TIKIR" + theme digit + song digit, empty at start-up
   int LabelColor = 12;        // palette index of the captions drawn on the machine
   std::string BannerText;     // UTF-8; banner files hold it in Windows-1252
-  std::string BannerEdit;
+  // The text the player confirmed in the Banner Text dialog, which the
+  // command then makes the banner's and writes to the banner file.
+  std::string NewBannerText;
   bool BannerReady = false;   // the banner picture is built from BannerText
-  int LoadSlot = -1;
+  int SlotToLoad = -1;        // the slot the Load dialog chose; -1 when it chose none
 
   // Texts of the About box, set once at start-up.
   std::string ProductTitle = "Tikirama Slots";

@@ -7,7 +7,7 @@ namespace tikirama {
 
 // The pictures BuildReels composes: the three strip pictures (64 x 1968,
 // white), the theme's reel-symbol bitmap and its payoff-table bitmap. The
-// media code implements it over the hidden picture holder.
+// media code implements it over the machine's source pictures (Graphics).
 class ReelPictures {
  public:
   virtual ~ReelPictures() = default;

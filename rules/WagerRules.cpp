@@ -48,7 +48,8 @@ void GameRules::StartSpin() {
     if (repeat) sys_.ui.RestartBanner();
   };
   do {
-    // 1. No coins in: replay the last wager, or say why not.
+    // With no coins in, the spin replays the last wager, or says why it
+    // cannot.
     if (s_.Wager <= 0) {
       if (s_.LastWager <= 0) {
         refuse("No Wager Placed", "Place a bet before spinning!");
@@ -68,7 +69,8 @@ void GameRules::StartSpin() {
       sys_.ui.ShowPayAmounts(s_.Wager);
     }
 
-    // 2. to 8. One paid spin.
+    // One paid spin: the machine turns busy, the banner stops, the reels
+    // spin and stop, and the win is paid.
     SetBusy(MachineState::Busy);
     s_.LastWager = s_.Wager;
     sys_.ui.StopBanner();
@@ -79,7 +81,8 @@ void GameRules::StartSpin() {
     EvaluateSpin();
     sys_.ui.ShowStats();
 
-    // 9. The bonus play-out runs busy from the announcement to the last bonus spin.
+    // A bonus the spin won is played out at once, busy from its
+    // announcement to its last spin.
     if (s_.UntilWinCount >= 1 || s_.FreeSpinsLeft > 0) SetBusy(MachineState::Busy);
     if (s_.UntilWinCount >= 1) {
       sys_.ui.ShowBonusCaption(UntilWinCaption);
@@ -98,11 +101,11 @@ void GameRules::StartSpin() {
       BuildReels();
     }
 
-    // 10. Automatic play repeats after a loss.
+    // Automatic play spins again after a loss.
     repeat = true;
   } while (sys_.ui.AutoSpinChecked() && s_.LastMultiplier == 0);
 
-  // 11.
+  // The banner scrolls again once the last spin is over.
   sys_.ui.RestartBanner();
 }
 

@@ -12,7 +12,7 @@ void RunLoadSaveCommand(SavedGames& games, LoadSaveView& view, int index) {
     LoadSaveModel model(games, std::move(*names), mode);
     view.RunLoadSave(model);
   }
-  const int slot = games.Session().LoadSlot;
+  const int slot = games.Session().SlotToLoad;
   if (mode == DialogMode::Load && slot >= 0) games.LoadGame(slot);
 }
 

@@ -22,7 +22,7 @@ int Utf16Length(std::string_view utf8) {
 
 LoadSaveModel::LoadSaveModel(SavedGames& games, std::array<std::string, SlotCount> names, DialogMode mode)
     : games_(games), names_(std::move(names)), mode_(mode) {
-  games_.Session().LoadSlot = -1;
+  games_.Session().SlotToLoad = -1;
 }
 
 std::string_view LoadSaveModel::Caption() const {
@@ -35,7 +35,7 @@ DialogStep LoadSaveModel::PickSlot(int slot) {
     saveSlot_ = slot;
     return DialogStep::Stay;
   }
-  games_.Session().LoadSlot = slot;
+  games_.Session().SlotToLoad = slot;
   return DialogStep::Close;
 }
 

@@ -18,7 +18,7 @@ enum class DialogMode { Load, Save };
 // controls, shows what this says and passes every press on.
 //
 // The caption says what the dialog does: "Load a Game" ends at the first click
-// on a slot and leaves the slot in LoadSlot for the menu command to load;
+// on a slot and leaves the slot in SlotToLoad for the menu command to load;
 // "Save a Game" asks for a name first and saves when OK is pressed. Cancel,
 // Escape and the close box change nothing.
 class LoadSaveModel {

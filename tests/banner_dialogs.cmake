@@ -5,7 +5,7 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 foreach(test_name IN ITEMS banner_text_dialog_test about_box_test help_test)
   add_executable(${test_name} ${CMAKE_CURRENT_LIST_DIR}/${test_name}.cpp)
   # These tests show the Qt dialogs and write through the disk.
-  target_link_libraries(${test_name} PRIVATE tikirama_dialogs tikirama_qt_dialogs tikirama_qt_files Qt6::Test
+  target_link_libraries(${test_name} PRIVATE tikirama_dialogs tikirama_qt_dialogs tikirama_posix_files Qt6::Test
                         GTest::gtest_main)
   gtest_discover_tests(${test_name} PROPERTIES LABELS gui ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                        DISCOVERY_TIMEOUT 30)

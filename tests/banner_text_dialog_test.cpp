@@ -83,7 +83,7 @@ class BannerTrim : public BannerTextTest, public ::testing::WithParamInterface<T
 TEST_P(BannerTrim, OkStoresTheTextWithoutOuterBlanksAndWithTwentyBlanksAppended) {
   s.BannerReady = true;
   ConfirmText(GetParam().box);
-  EXPECT_EQ(s.BannerEdit, GetParam().stored);
+  EXPECT_EQ(s.NewBannerText, GetParam().stored);
   EXPECT_EQ(s.BannerText, GetParam().stored);
   EXPECT_EQ(FileBytes().toStdString(), GetParam().stored);
   EXPECT_FALSE(s.BannerReady);
@@ -156,12 +156,12 @@ TEST_F(BannerTextTest, EnterPressesOkWhileCtrlEnterStartsANewLine) {
   QTest::keyClicks(dialog.TextBox(), QStringLiteral("friends"));
   EXPECT_EQ(dialog.TextBox()->toPlainText(), QStringLiteral("Aloha\nfriends"));
   EXPECT_TRUE(dialog.isVisible());
-  EXPECT_TRUE(s.BannerEdit.empty());
+  EXPECT_TRUE(s.NewBannerText.empty());
 
   QTest::keyClick(dialog.TextBox(), Qt::Key_Return);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(s.BannerEdit, "Aloha\r\nfriends" + std::string(20, ' '));
+  EXPECT_EQ(s.NewBannerText, "Aloha\r\nfriends" + std::string(20, ' '));
 }
 
 // Runs the Banner Text command; `play` acts on the dialog once it is shown.
@@ -186,14 +186,14 @@ void RunCommand(GameSession& s, FileStore& files, MessageBoxes& messages, Play p
 TEST_F(BannerTextTest, ClosingTheDialogFromItsFrameChangesNothing) {
   WriteFile("Old news");
   s.BannerText = "Old news";
-  s.BannerEdit = "Earlier text" + std::string(20, ' ');
+  s.NewBannerText = "Earlier text" + std::string(20, ' ');
   s.BannerReady = true;
   RunCommand(s, disk, messages, [](BannerTextDialog& dialog) {
     dialog.TextBox()->setPlainText(QStringLiteral("Typed, then thrown away"));
     dialog.close();
   });
   EXPECT_EQ(s.BannerText, "Old news");
-  EXPECT_EQ(s.BannerEdit, "Earlier text" + std::string(20, ' '));
+  EXPECT_EQ(s.NewBannerText, "Earlier text" + std::string(20, ' '));
   EXPECT_TRUE(s.BannerReady);
   EXPECT_EQ(FileBytes(), QByteArray("Old news"));
   EXPECT_TRUE(messages.warnings.empty());

@@ -302,16 +302,16 @@ TEST_F(BitmapTest, ReelTilesGoToTheirStripRows) {
   pictures.CopyTile(1, 4, 10, 20, 100);
   pictures.CopyTile(2, 7, 0, 64, 0);
 
-  const PixelBuffer& strip = graphics.SlotWheel[1].Pixels();
+  const PixelBuffer& strip = graphics.ReelStrips[1].Pixels();
   for (int row = 0; row < 20; ++row) {
     for (int x : {0, 31, 63}) EXPECT_EQ(strip.At(x, 100 + row), Rgb(40, 40, 10 + row)) << row;
   }
   EXPECT_EQ(strip.At(5, 99), Rgb(255, 255, 255));
   EXPECT_EQ(strip.At(5, 120), Rgb(255, 255, 255));
-  EXPECT_EQ(graphics.SlotWheel[2].Pixels().At(0, 0), Rgb(40, 70, 0));
-  EXPECT_EQ(graphics.SlotWheel[2].Pixels().At(63, 63), Rgb(40, 70, 63));
-  EXPECT_EQ(graphics.SlotWheel[2].Pixels().At(0, 64), Rgb(255, 255, 255));
-  EXPECT_EQ(graphics.SlotWheel[0].Pixels().At(0, 100), Rgb(255, 255, 255));
+  EXPECT_EQ(graphics.ReelStrips[2].Pixels().At(0, 0), Rgb(40, 70, 0));
+  EXPECT_EQ(graphics.ReelStrips[2].Pixels().At(63, 63), Rgb(40, 70, 63));
+  EXPECT_EQ(graphics.ReelStrips[2].Pixels().At(0, 64), Rgb(255, 255, 255));
+  EXPECT_EQ(graphics.ReelStrips[0].Pixels().At(0, 100), Rgb(255, 255, 255));
 }
 
 TEST_F(BitmapTest, AReelSheetTooSmallForEightTilesIsRefused) {
@@ -323,7 +323,7 @@ TEST_F(BitmapTest, AReelSheetTooSmallForEightTilesIsRefused) {
   ASSERT_TRUE(error);
   EXPECT_NE(error->find("192 x 192"), std::string::npos) << *error;
   pictures.CopyTile(0, 1, 0, 64, 0);
-  EXPECT_EQ(graphics.SlotWheel[0].Pixels().At(10, 10), Rgb(255, 255, 255));
+  EXPECT_EQ(graphics.ReelStrips[0].Pixels().At(10, 10), Rgb(255, 255, 255));
 }
 
 TEST_F(BitmapTest, AnUnreadablePayoffSheetKeepsThePreviousOne) {

@@ -83,7 +83,7 @@ TEST_F(BannerTextModelTest, OkTrimsBlanksKeepsLineBreaksAsCrLfAndAppendsTheGap) 
   for (const auto& c : cases) {
     s.BannerReady = true;
     Confirm(c.box);
-    EXPECT_EQ(s.BannerEdit, c.stored) << c.box;
+    EXPECT_EQ(s.NewBannerText, c.stored) << c.box;
     EXPECT_EQ(s.BannerText, c.stored) << c.box;
     EXPECT_FALSE(s.BannerReady) << c.box;
   }
@@ -163,13 +163,13 @@ TEST_F(BannerTextModelTest, OkOnTheTextAsItWasWritesNothing) {
 TEST_F(BannerTextModelTest, ClosingWithoutOkChangesNothing) {
   disk.files["/games/CORAL.BAN"] = "Old news";
   s.BannerText = "Old news";
-  s.BannerEdit = "Earlier text" + Gap;
+  s.NewBannerText = "Earlier text" + Gap;
   s.BannerReady = true;
   dialogs.bannerText = [](BannerTextModel&) {};
   ChangeBannerText(s, dialogs, disk, messages);
   EXPECT_EQ(dialogs.runs, 1);
   EXPECT_EQ(s.BannerText, "Old news");
-  EXPECT_EQ(s.BannerEdit, "Earlier text" + Gap);
+  EXPECT_EQ(s.NewBannerText, "Earlier text" + Gap);
   EXPECT_TRUE(s.BannerReady);
   EXPECT_EQ(disk.files.at("/games/CORAL.BAN"), "Old news");
 }

@@ -177,7 +177,7 @@ TEST_F(SaveFolderStoreTest, AFolderThatCannotBeMadeIsReportedAndNothingIsWritten
   SaveFolderStore store(memory_, folder);
   const auto failure = store.ReplaceAll((folder / "CORAL.SAV").string(), "x");
   ASSERT_TRUE(failure.has_value());
-  EXPECT_NE(failure->Reason.find(folder.string()), std::string::npos) << failure->Reason;
+  EXPECT_TRUE(failure->Reason.starts_with("the folder \"" + folder.string() + "\" cannot be made (")) << failure->Reason;
   EXPECT_FALSE(memory_.Exists((folder / "CORAL.SAV").string()));
 }
 

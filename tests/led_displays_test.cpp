@@ -91,12 +91,12 @@ INSTANTIATE_TEST_SUITE_P(Displays, CountCellsTest,
                                            CountCase{999999, "999999"}, CountCase{1000000, Overflow(24)},
                                            CountCase{-5, Overflow(24)}));
 
-// A screen, the picture holder with fake glyph sheets and a session.
+// A screen, the source pictures with fake glyph sheets and a session.
 class LedScreenTest : public ::testing::Test {
  protected:
   LedScreenTest() {
-    g.Digits = testing::SmallGlyphSheet(small);
-    g.Digital = testing::LargeGlyphSheet(large);
+    g.SmallDigits = testing::SmallGlyphSheet(small);
+    g.LargeDigits = testing::LargeGlyphSheet(large);
   }
   MachineView View() { return {screen, g, s, testing::FrontEndText()}; }
 
@@ -158,7 +158,7 @@ TEST_F(LedScreenTest, CreditsAloneLeaveTheOtherDisplaysAlone) {
 
 TEST_F(LedScreenTest, TheSmallDisplaysTakeTheChosenColourAndTheJackpotStaysRed) {
   const SheetColours other = SheetColours::Numbered(140);
-  g.Digits = testing::SmallGlyphSheet(other);
+  g.SmallDigits = testing::SmallGlyphSheet(other);
   s.Credits = 98765;
   s.Wager = 2;
   s.Jackpot[0] = 7000;

@@ -158,7 +158,7 @@ TEST_F(LoadSaveDialogTest, CaptionNamesTheModeAndButtonsNameTheSlots) {
     EXPECT_TRUE(dialog.OkButton()->isHidden());
     EXPECT_TRUE(dialog.CancelButton()->isDefault());
     EXPECT_EQ(dialog.SaveSlot(), -1);
-    EXPECT_EQ(session_.LoadSlot, -1);
+    EXPECT_EQ(session_.SlotToLoad, -1);
   }
 }
 
@@ -233,7 +233,7 @@ TEST_F(LoadSaveDialogTest, PickingASlotToSaveAsksForTheNameWithTheOldOneSelected
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(FileBytes().substr(3 * SlotStride, 40), "Jackpot Night" + std::string(27, ' '));
-  EXPECT_EQ(session_.LoadSlot, -1);
+  EXPECT_EQ(session_.SlotToLoad, -1);
 }
 
 TEST_F(LoadSaveDialogTest, NameBoxSelectsItsNameWithoutTheTrailingBlanksWhenFocused) {
@@ -293,7 +293,7 @@ TEST_F(LoadSaveDialogTest, EveryWayOutButOkChangesNothing) {
       leave(dialog);
       EXPECT_FALSE(dialog.isVisible()) << what;
       EXPECT_EQ(dialog.result(), QDialog::Rejected) << what;
-      EXPECT_EQ(session_.LoadSlot, -1) << what;
+      EXPECT_EQ(session_.SlotToLoad, -1) << what;
       EXPECT_EQ(GameState(session_), before) << what;
       EXPECT_EQ(FileBytes(), file) << what;
     }
@@ -337,7 +337,7 @@ TEST_F(LoadSaveDialogTest, EnterPressesTheFocusedButtonElseTheDefaultOne) {
       EXPECT_FALSE(dialog.isVisible()) << c.what;
       EXPECT_EQ(dialog.result(), c.result) << c.what;
     }
-    EXPECT_EQ(session_.LoadSlot, c.loadSlot) << c.what;
+    EXPECT_EQ(session_.SlotToLoad, c.loadSlot) << c.what;
     EXPECT_EQ(dialog.SaveSlot(), c.saveSlot) << c.what;
   }
   EXPECT_EQ(FileBytes().substr(2 * SlotStride, 40), "Beach Party" + std::string(29, ' '));
@@ -350,7 +350,7 @@ TEST_F(LoadSaveDialogTest, OneClickInTheLoadDialogPicksTheSlotAndCloses) {
   LoadSaveDialog& dialog = open.dialog;
   dialog.show();
   QTest::mouseClick(dialog.SlotButton(7), Qt::LeftButton);
-  EXPECT_EQ(session_.LoadSlot, 7);
+  EXPECT_EQ(session_.SlotToLoad, 7);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_TRUE(dialog.NameBox()->isHidden());
@@ -414,7 +414,7 @@ TEST_F(LoadSaveDialogTest, ShortFileStillOpensButItsMissingSlotDoesNotLoad) {
     dialog.PickSlot(8);
   }));
   EXPECT_EQ(caption, "Game Slot #9");
-  EXPECT_EQ(session_.LoadSlot, 8);
+  EXPECT_EQ(session_.SlotToLoad, 8);
   auto expected = before;
   std::get<8>(expected) = 8;  // the picked slot, and nothing else
   EXPECT_EQ(GameState(session_), expected);

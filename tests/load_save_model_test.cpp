@@ -63,13 +63,13 @@ TEST_F(LoadSaveModelTest, CaptionNamesTheModeAndEveryOpeningForgetsTheLastPick) 
   const std::pair<DialogMode, std::string_view> modes[] = {{DialogMode::Load, "Load a Game"},
                                                            {DialogMode::Save, "Save a Game"}};
   for (const auto& [mode, caption] : modes) {
-    session_.LoadSlot = 5;
+    session_.SlotToLoad = 5;
     LoadSaveModel model(games_, Names(), mode);
     EXPECT_EQ(model.Caption(), caption);
     EXPECT_EQ(model.SlotName(9), "Game Slot #10");
     EXPECT_FALSE(model.AsksForName());
     EXPECT_EQ(model.SaveSlot(), -1);
-    EXPECT_EQ(session_.LoadSlot, -1);
+    EXPECT_EQ(session_.SlotToLoad, -1);
   }
   EXPECT_EQ(LoadSaveModel::NameLabel, "Name of Game:");
   EXPECT_EQ(LoadSaveModel::CancelCaption, "&Cancel");
@@ -79,7 +79,7 @@ TEST_F(LoadSaveModelTest, CaptionNamesTheModeAndEveryOpeningForgetsTheLastPick) 
 TEST_F(LoadSaveModelTest, OneClickInTheLoadDialogPicksTheSlotAndCloses) {
   LoadSaveModel model(games_, Names(), DialogMode::Load);
   EXPECT_EQ(model.PickSlot(7), DialogStep::Close);
-  EXPECT_EQ(session_.LoadSlot, 7);
+  EXPECT_EQ(session_.SlotToLoad, 7);
   EXPECT_FALSE(model.AsksForName());
   EXPECT_TRUE(menus_.calls.empty()) << "the command loads, once the dialog has closed";
 }
@@ -95,7 +95,7 @@ TEST_F(LoadSaveModelTest, PickingASlotToSaveAsksForTheNameAndOkSavesUnderIt) {
   EXPECT_EQ(model.ConfirmName("  Jackpot Night  "), DialogStep::Close);
   EXPECT_EQ(FileBytes().substr(5 * SlotStride, 40), "Jackpot Night" + std::string(27, ' '));
   EXPECT_EQ(FileBytes().substr(3 * SlotStride, 12), "Game Slot #4");
-  EXPECT_EQ(session_.LoadSlot, -1);
+  EXPECT_EQ(session_.SlotToLoad, -1);
 }
 
 TEST_F(LoadSaveModelTest, BlankNameOrNoPickClosesWithoutSaving) {
@@ -131,7 +131,7 @@ TEST_F(LoadSaveModelTest, ASlotThatIsNoneOfTheTenIsIgnored) {
   LoadSaveModel model(games_, Names(), DialogMode::Load);
   for (const int slot : {-1, 10}) {
     EXPECT_EQ(model.PickSlot(slot), DialogStep::Stay) << slot;
-    EXPECT_EQ(session_.LoadSlot, -1) << slot;
+    EXPECT_EQ(session_.SlotToLoad, -1) << slot;
   }
 }
 

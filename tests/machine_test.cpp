@@ -78,7 +78,7 @@ TEST(Machine, DigitColorTakesItsGlyphsCaptionColourAndCheckMark) {
     // Each colour's glyph picture is told apart by one marked pixel.
     for (int k = 0; k < 7; ++k) rig.graphics.ColouredDigits[static_cast<std::size_t>(k)].Pixels().Set(0, 0, {static_cast<std::uint8_t>(k), 1, 2});
     rig.machine.Choose({MenuItem::DigitColor, c.index});
-    EXPECT_EQ(rig.graphics.Digits.Pixels().At(0, 0), (Colour{static_cast<std::uint8_t>(c.index), 1, 2}).Pixel()) << c.index;
+    EXPECT_EQ(rig.graphics.SmallDigits.Pixels().At(0, 0), (Colour{static_cast<std::uint8_t>(c.index), 1, 2}).Pixel()) << c.index;
     EXPECT_EQ(rig.machine.Session().LabelColor, c.labelColor) << c.index;
     for (int k = 0; k < 7; ++k) EXPECT_EQ(rig.machine.Marks().Checked({MenuItem::DigitColor, k}), k == c.index);
     EXPECT_EQ(rig.host.presented.back(), (Rect{0, 0, 558, 524}));
@@ -104,7 +104,7 @@ TEST(Machine, LoadLeavesTheFirstGameReadyWithTheReelsAtRest) {
   EXPECT_EQ(rest[FrameOffset][1], 66 * 6);
   EXPECT_EQ(rest[FrameOffset][2], 66 * 13);
   // The resting reels are in the picture: reel 1's window shows its strip.
-  const PixelBuffer& strip = rig.graphics.SlotWheel[1].Pixels();
+  const PixelBuffer& strip = rig.graphics.ReelStrips[1].Pixels();
   EXPECT_EQ(ScreenPixel(rig, 150 + 32, 83 + 20).Pixel(), strip.At(32, 66 * 6 + 20));
 }
 

@@ -3,7 +3,7 @@
 # the desktop entry and AppStream metadata as the desktop's validators see
 # them.
 add_executable(game_folders_test ${CMAKE_CURRENT_LIST_DIR}/game_folders_test.cpp)
-target_link_libraries(game_folders_test PRIVATE tikirama_locations tikirama_saves tikirama_dialogs tikirama_qt_files GTest::gtest_main)
+target_link_libraries(game_folders_test PRIVATE tikirama_locations tikirama_saves tikirama_dialogs tikirama_posix_files GTest::gtest_main)
 gtest_discover_tests(game_folders_test PROPERTIES LABELS unit)
 
 add_executable(command_line_test ${CMAKE_CURRENT_LIST_DIR}/command_line_test.cpp)

@@ -24,7 +24,7 @@ using testing::SheetColours;
 class PayoffPanelTest : public ::testing::Test {
  protected:
   PayoffPanelTest() {
-    g.Digits = testing::SmallGlyphSheet(digits);
+    g.SmallDigits = testing::SmallGlyphSheet(digits);
     g.PayBitmap = testing::SolidIconSheet(icons);
   }
   void Play(int theme) {
@@ -194,7 +194,7 @@ TEST_F(RepaintTest, DrawsTheMachineOverTheBackgroundInItsOrder) {
   // Three reel strips of distinct solid colours, resting at their own offsets.
   const std::array<Colour, 3> reelColours = {Colour{10, 20, 30}, Colour{40, 50, 60}, Colour{70, 80, 90}};
   for (std::size_t r = 0; r < 3; ++r) {
-    g.SlotWheel[r] = Surface(64, 1968, reelColours[r]);
+    g.ReelStrips[r] = Surface(64, 1968, reelColours[r]);
     s.SpinFrames[RestingFrame][FrameX][r] = 55 + 95 * static_cast<int>(r);
     s.SpinFrames[RestingFrame][FrameY][r] = 83;
     s.SpinFrames[RestingFrame][FrameOffset][r] = 66 * static_cast<int>(r);
@@ -202,7 +202,7 @@ TEST_F(RepaintTest, DrawsTheMachineOverTheBackgroundInItsOrder) {
   g.Handle[0] = Surface(101, 226, Colour{1, 2, 3});
   g.TitlePlate = Surface(200, 128, Colour{4, 5, 6});
   const SheetColours large = SheetColours::Numbered(90);
-  g.Digital = testing::LargeGlyphSheet(large);
+  g.LargeDigits = testing::LargeGlyphSheet(large);
   s.Wager = 2;
   s.Jackpot[1] = 5000;
 

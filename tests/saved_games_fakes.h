@@ -145,7 +145,7 @@ inline GameSession SessionInTheme(int theme, const std::string& appDir) {
 // Everything of the session a load may change, for comparing before and after.
 inline auto GameState(const GameSession& s) {
   return std::tuple(s.Credits, s.BankTotal, s.Wager, s.LastWager, s.TotalWagered, s.TotalWon, s.SpinCount,
-                    s.Jackpot, s.LoadSlot);
+                    s.Jackpot, s.SlotToLoad);
 }
 
 // The bytes of a new file's slots: the blanks that fill every record, and

@@ -10,11 +10,11 @@ foreach(test_name IN ITEMS windows1252_test save_file_test load_save_model_test)
 endforeach()
 
 add_executable(saved_games_disk_test ${CMAKE_CURRENT_LIST_DIR}/saved_games_disk_test.cpp)
-target_link_libraries(saved_games_disk_test PRIVATE tikirama_saves tikirama_qt_files Qt6::Core GTest::gtest_main)
+target_link_libraries(saved_games_disk_test PRIVATE tikirama_saves tikirama_posix_files Qt6::Core GTest::gtest_main)
 gtest_discover_tests(saved_games_disk_test PROPERTIES LABELS unit)
 
 add_executable(load_save_dialog_test ${CMAKE_CURRENT_LIST_DIR}/load_save_dialog_test.cpp)
-target_link_libraries(load_save_dialog_test PRIVATE tikirama_qt_dialogs tikirama_qt_files Qt6::Test GTest::gtest_main)
+target_link_libraries(load_save_dialog_test PRIVATE tikirama_qt_dialogs tikirama_posix_files Qt6::Test GTest::gtest_main)
 gtest_discover_tests(load_save_dialog_test
   PROPERTIES LABELS gui ENVIRONMENT QT_QPA_PLATFORM=offscreen
   DISCOVERY_TIMEOUT 30)

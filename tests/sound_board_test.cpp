@@ -15,7 +15,7 @@ namespace tikirama {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr auto FromMemory = SoundFlags::SND_ASYNC | SoundFlags::SND_NODEFAULT | SoundFlags::SND_MEMORY;
+constexpr auto FromMemory = SoundFlags::ReturnAtOnce | SoundFlags::SilentIfUnplayable | SoundFlags::InMemory;
 
 struct Request {
   std::string sound;
@@ -29,7 +29,7 @@ std::ostream& operator<<(std::ostream& out, const Request& r) {
 
 class RecordingPlayer : public SoundPlayer {
  public:
-  bool PlaySound(std::string_view sound, SoundFlags flags) override {
+  bool Play(std::string_view sound, SoundFlags flags) override {
     requests.push_back({std::string(sound), flags});
     return true;
   }
@@ -121,12 +121,12 @@ const std::vector<OperationCase>& Operations() {
   static const std::vector<OperationCase> cases{
       {"spin", &SoundEffects::PlaySpinSound, SoundItem::Spin, "spin image", FromMemory, false},
       {"stop", &SoundEffects::PlayStopSound, SoundItem::Stop, "stop image", FromMemory, false},
-      {"win", &SoundEffects::PlayWinSound, SoundItem::Win, "TIKIRA.WAV", SoundFlags::SND_SYNC, true},
-      {"lose", &SoundEffects::PlayLoseSound, SoundItem::Lose, "TIKIR0.WAV", SoundFlags::SND_SYNC, true},
-      {"coin", &SoundEffects::PlayCoinSound, SoundItem::Coin, "TIKIR7.WAV", SoundFlags::SND_ASYNC, true},
+      {"win", &SoundEffects::PlayWinSound, SoundItem::Win, "TIKIRA.WAV", SoundFlags::WaitForEnd, true},
+      {"lose", &SoundEffects::PlayLoseSound, SoundItem::Lose, "TIKIR0.WAV", SoundFlags::WaitForEnd, true},
+      {"coin", &SoundEffects::PlayCoinSound, SoundItem::Coin, "TIKIR7.WAV", SoundFlags::ReturnAtOnce, true},
       {"credit", &SoundEffects::PlayCreditSound, SoundItem::Credit, "credit image", FromMemory, false},
       {"jackpot", &SoundEffects::PlayJackpotSound, std::nullopt, "jackpot image", FromMemory, false},
-      {"bonus", &SoundEffects::PlayBonusSound, std::nullopt, "TIKIRF.WAV", SoundFlags::SND_SYNC, true},
+      {"bonus", &SoundEffects::PlayBonusSound, std::nullopt, "TIKIRF.WAV", SoundFlags::WaitForEnd, true},
   };
   return cases;
 }
@@ -176,7 +176,7 @@ TEST_F(Board, JackpotAndBonusIgnoreTheSixItems) {
   board.PlayJackpotSound();
   board.PlayBonusSound();
   EXPECT_EQ(player_.requests, (std::vector<Request>{{"jackpot image", FromMemory},
-                                                    {Path("TIKIRF.WAV"), SoundFlags::SND_SYNC}}));
+                                                    {Path("TIKIRF.WAV"), SoundFlags::WaitForEnd}}));
 }
 
 TEST_F(Board, TheChoiceOfWinAndLoseSoundsReseedsBeforeTheGateEvenWhenClosed) {
@@ -217,8 +217,8 @@ TEST_F(Board, TheRandomNumberPicksTheWinLetterAndTheLoseDigit) {
     player_.requests.clear();
     board.PlayWinSound();
     board.PlayLoseSound();
-    EXPECT_EQ(player_.requests, (std::vector<Request>{{Path(std::string("TIKIR") + c.letter + ".WAV"), SoundFlags::SND_SYNC},
-                                                      {Path(std::string("TIKIR") + c.digit + ".WAV"), SoundFlags::SND_SYNC}}))
+    EXPECT_EQ(player_.requests, (std::vector<Request>{{Path(std::string("TIKIR") + c.letter + ".WAV"), SoundFlags::WaitForEnd},
+                                                      {Path(std::string("TIKIR") + c.digit + ".WAV"), SoundFlags::WaitForEnd}}))
         << "r = " << c.r;
   }
 }

@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using std::chrono::microseconds;
 
-constexpr auto FromMemory = SoundFlags::SND_ASYNC | SoundFlags::SND_NODEFAULT | SoundFlags::SND_MEMORY;
+constexpr auto FromMemory = SoundFlags::ReturnAtOnce | SoundFlags::SilentIfUnplayable | SoundFlags::InMemory;
 
 // A 16-bit mono wave file holding `frames` samples of `value`.
 std::string MonoWave(int rate, std::size_t frames, std::int16_t value) {
@@ -72,7 +72,7 @@ class Channel : public ::testing::Test {
   // Starts a long sound, so that a later request can be seen to cut it off.
   void PlaySomethingLong() {
     const auto image = MonoWave(MixRate, MixRate, 4000);
-    ASSERT_TRUE(channel_.PlaySound(image, FromMemory));
+    ASSERT_TRUE(channel_.Play(image, FromMemory));
     ASSERT_EQ(Pull(10), Filled(10, 4000));
   }
 
@@ -86,7 +86,7 @@ class Channel : public ::testing::Test {
 
 TEST_F(Channel, AMemoryImagePlaysAtOnceAndReturnsWithoutWaiting) {
   const auto image = MonoWave(MixRate, 100, 1234);
-  EXPECT_TRUE(channel_.PlaySound(image, FromMemory));
+  EXPECT_TRUE(channel_.Play(image, FromMemory));
   EXPECT_TRUE(wait_.waits.empty());
   EXPECT_EQ(Pull(100), Filled(100, 1234));
   EXPECT_EQ(Pull(10), Filled(10, 0));
@@ -95,7 +95,7 @@ TEST_F(Channel, AMemoryImagePlaysAtOnceAndReturnsWithoutWaiting) {
 TEST_F(Channel, ANewRequestCutsOffTheSoundStillPlaying) {
   PlaySomethingLong();
   const auto path = WriteFile("next.wav", MonoWave(MixRate, 50, -700));
-  EXPECT_TRUE(channel_.PlaySound(path, SoundFlags::SND_ASYNC));
+  EXPECT_TRUE(channel_.Play(path, SoundFlags::ReturnAtOnce));
   EXPECT_EQ(Pull(50), Filled(50, -700));
   EXPECT_EQ(Pull(10), Filled(10, 0));
 }
@@ -112,7 +112,7 @@ TEST_F(Channel, ASynchronousRequestWaitsForTheSoundsOwnLength) {
   for (const auto& c : cases) {
     wait_.waits.clear();
     const auto path = WriteFile("sync.wav", MonoWave(c.rate, c.frames, 100));
-    EXPECT_TRUE(channel_.PlaySound(path, SoundFlags::SND_SYNC));
+    EXPECT_TRUE(channel_.Play(path, SoundFlags::WaitForEnd));
     EXPECT_EQ(wait_.waits, std::vector<microseconds>{c.length}) << c.rate << " Hz, " << c.frames << " frames";
   }
 }
@@ -120,7 +120,7 @@ TEST_F(Channel, ASynchronousRequestWaitsForTheSoundsOwnLength) {
 TEST_F(Channel, AMissingFileWithoutNoDefaultPlaysTheDefaultSound) {
   PlaySomethingLong();
   const auto beep = DefaultSound();
-  EXPECT_FALSE(channel_.PlaySound((dir_ / "TIKIRA.WAV").string(), SoundFlags::SND_SYNC));
+  EXPECT_FALSE(channel_.Play((dir_ / "TIKIRA.WAV").string(), SoundFlags::WaitForEnd));
   EXPECT_EQ(wait_.waits, std::vector<microseconds>{beep.length});
   EXPECT_EQ(Pull(beep.Frames()), beep.samples);
   EXPECT_EQ(Pull(10), Filled(10, 0));
@@ -128,7 +128,7 @@ TEST_F(Channel, AMissingFileWithoutNoDefaultPlaysTheDefaultSound) {
 
 TEST_F(Channel, AnUnplayableFileWithoutNoDefaultPlaysTheDefaultSound) {
   const auto path = WriteFile("broken.wav", "RIFF....WAVEjunk");
-  EXPECT_FALSE(channel_.PlaySound(path, SoundFlags::SND_ASYNC));
+  EXPECT_FALSE(channel_.Play(path, SoundFlags::ReturnAtOnce));
   EXPECT_EQ(Pull(DefaultSound().Frames()), DefaultSound().samples);
 }
 
@@ -136,11 +136,11 @@ TEST_F(Channel, WithNoDefaultWhatCannotBePlayedIsSilenceAndStillCutsOff) {
   const std::string unplayable[] = {"", "RIFF", MonoWave(MixRate, 10, 5).substr(0, 50)};
   for (const auto& image : unplayable) {
     PlaySomethingLong();
-    EXPECT_FALSE(channel_.PlaySound(image, FromMemory));
+    EXPECT_FALSE(channel_.Play(image, FromMemory));
     EXPECT_EQ(Pull(100), Filled(100, 0)) << image.size() << " bytes";
   }
   PlaySomethingLong();
-  EXPECT_FALSE(channel_.PlaySound((dir_ / "missing.wav").string(), SoundFlags::SND_NODEFAULT));
+  EXPECT_FALSE(channel_.Play((dir_ / "missing.wav").string(), SoundFlags::SilentIfUnplayable));
   EXPECT_EQ(Pull(100), Filled(100, 0));
   EXPECT_TRUE(wait_.waits.empty());
 }

@@ -253,7 +253,7 @@ TEST_F(PulseDevice, ASynchronousSoundReachesTheServerWholeAndAtItsLevel) {
   constexpr double ToneSeconds = 0.4;
   const auto tone = SineWave(ToneSeconds, 440);
   const auto samples = Record([&] {
-    ASSERT_TRUE(channel_.PlaySound(tone, SoundFlags::SND_SYNC | SoundFlags::SND_MEMORY));
+    ASSERT_TRUE(channel_.Play(tone, SoundFlags::WaitForEnd | SoundFlags::InMemory));
     std::this_thread::sleep_for(2500ms);
   });
   output_->Close();
@@ -393,9 +393,9 @@ struct UnseenStage : SpinStage {
 class NotingPlayer : public SoundPlayer {
  public:
   NotingPlayer(SoundPlayer& channel, std::string tick) : channel_(channel), tick_(std::move(tick)) {}
-  bool PlaySound(std::string_view sound, SoundFlags flags) override {
+  bool Play(std::string_view sound, SoundFlags flags) override {
     asked.push_back({static_cast<double>(SteadyNow().count()) / 1000.0, sound == tick_ ? Sound::Tick : Sound::Stop});
-    return channel_.PlaySound(sound, flags);
+    return channel_.Play(sound, flags);
   }
 
   std::vector<Start> asked;
@@ -484,7 +484,7 @@ TEST_F(PulseDevice, TheStreamRestsWhileNothingPlaysAndWakesForTheNextSound) {
   }
   EXPECT_TRUE(rested) << Output(Pactl() + " list sink-inputs");
 
-  ASSERT_TRUE(channel_.PlaySound(SineWave(0.2, 440), SoundFlags::SND_ASYNC | SoundFlags::SND_MEMORY));
+  ASSERT_TRUE(channel_.Play(SineWave(0.2, 440), SoundFlags::ReturnAtOnce | SoundFlags::InMemory));
   bool woken = false;
   for (int i = 0; i < 50 && !woken; ++i) {
     std::this_thread::sleep_for(10ms);

@@ -22,7 +22,7 @@ using testing::RecordingMusic;
 
 class CountingPlayer : public SoundPlayer {
  public:
-  bool PlaySound(std::string_view, SoundFlags) override {
+  bool Play(std::string_view, SoundFlags) override {
     ++requests;
     return true;
   }

@@ -88,7 +88,7 @@ TEST(SpinAnimation, KnobGoesDownFifteenPixelsAStepAndSpringsBackInFramesZeroToEi
 TEST(SpinAnimation, ReelsPlayFramesZeroToNinetyThreeFromTheFrameTable) {
   SpinRun run(25);
   for (int r = 0; r < 3; ++r) {
-    const auto copies = run.CopiesFrom(run.graphics.SlotWheel[static_cast<std::size_t>(r)], 132);
+    const auto copies = run.CopiesFrom(run.graphics.ReelStrips[static_cast<std::size_t>(r)], 132);
     ASSERT_EQ(copies.size(), 94u);
     for (int f = 0; f <= 93; ++f) {
       const Copy& c = copies[static_cast<std::size_t>(f)];
@@ -168,7 +168,7 @@ TEST(SpinAnimation, WindowLeavesHandleAtRestAndReelsAtTheLastFrame) {
   EXPECT_EQ(screen.At(345, 128), (Colour{10, 20, 30}).Pixel());
   EXPECT_EQ(screen.At(445, 217), (Colour{10, 20, 30}).Pixel());
   const auto& last = w.Session().SpinFrames[93];
-  const PixelBuffer& strip = w.Pictures().SlotWheel[2].Pixels();
+  const PixelBuffer& strip = w.Pictures().ReelStrips[2].Pixels();
   EXPECT_EQ(screen.At(last[FrameX][2] + 10, last[FrameY][2] + 5), strip.At(10, last[FrameOffset][2] + 5));
   EXPECT_EQ(screen.At(200, 149), (Colour{255, 0, 0}).Pixel());
 }

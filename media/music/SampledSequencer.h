@@ -57,6 +57,7 @@ class SampledSequencer : public SequencerDevice, public SampleSource {
 
   RenderingSynthesizer& synth_;
   const FileStore& files_;
+  bool synthOpen_ = false;  // only the thread that opens songs touches it
 
   // The user-interface thread's side, under the lock: the requests the audio
   // thread has not taken yet, and the song's state as the music player sees
@@ -65,7 +66,6 @@ class SampledSequencer : public SequencerDevice, public SampleSource {
   std::mutex mutex_;
   std::vector<Request> requests_;
   SongState state_ = SongState::Closed;
-  bool synthOpen_ = false;  // only the thread that opens songs touches it
 
   // The audio thread's own.
   SongState playing_ = SongState::Closed;

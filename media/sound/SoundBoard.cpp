@@ -6,7 +6,7 @@ namespace tikirama {
 
 namespace {
 
-constexpr SoundFlags FromMemory = SoundFlags::SND_ASYNC | SoundFlags::SND_NODEFAULT | SoundFlags::SND_MEMORY;
+constexpr SoundFlags FromMemory = SoundFlags::ReturnAtOnce | SoundFlags::SilentIfUnplayable | SoundFlags::InMemory;
 constexpr std::string_view WinLetters = "ABCDE";
 constexpr int LoseSoundCount = 6;
 
@@ -34,11 +34,11 @@ bool SoundBoard::GateOpen() const { return !(windowMinimized_ && windowMinimized
 bool SoundBoard::GateOpen(SoundItem item) const { return GateOpen() && switches_.IsChecked(item); }
 
 void SoundBoard::PlayImage(const SoundImage& image) {
-  player_.PlaySound(std::string_view(image.data(), image.size()), FromMemory);
+  player_.Play(std::string_view(image.data(), image.size()), FromMemory);
 }
 
 void SoundBoard::PlayFile(const std::string& name, SoundFlags flags) {
-  player_.PlaySound(AppFile(session_, name), flags);
+  player_.Play(AppFile(session_, name), flags);
 }
 
 void SoundBoard::PlaySpinSound() {
@@ -55,18 +55,18 @@ void SoundBoard::PlayWinSound() {
   random_.Reseed();
   if (!GateOpen(SoundItem::Win)) return;
   const char letter = WinLetters[Pick(random_.Uniform(), WinLetters.size())];
-  PlayFile(std::string("TIKIR") + letter + ".WAV", SoundFlags::SND_SYNC);
+  PlayFile(std::string("TIKIR") + letter + ".WAV", SoundFlags::WaitForEnd);
 }
 
 void SoundBoard::PlayLoseSound() {
   random_.Reseed();
   if (!GateOpen(SoundItem::Lose)) return;
   const auto digit = static_cast<char>('0' + Pick(random_.Uniform(), LoseSoundCount));
-  PlayFile(std::string("TIKIR") + digit + ".WAV", SoundFlags::SND_SYNC);
+  PlayFile(std::string("TIKIR") + digit + ".WAV", SoundFlags::WaitForEnd);
 }
 
 void SoundBoard::PlayCoinSound() {
-  if (GateOpen(SoundItem::Coin)) PlayFile("TIKIR7.WAV", SoundFlags::SND_ASYNC);
+  if (GateOpen(SoundItem::Coin)) PlayFile("TIKIR7.WAV", SoundFlags::ReturnAtOnce);
 }
 
 void SoundBoard::PlayCreditSound() {
@@ -78,7 +78,7 @@ void SoundBoard::PlayJackpotSound() {
 }
 
 void SoundBoard::PlayBonusSound() {
-  if (GateOpen()) PlayFile("TIKIRF.WAV", SoundFlags::SND_SYNC);
+  if (GateOpen()) PlayFile("TIKIRF.WAV", SoundFlags::WaitForEnd);
 }
 
 void SoundBoard::CloseMusic() {

@@ -43,16 +43,16 @@ std::shared_ptr<const SoundClip> SoundChannel::DecodeImage(std::string_view imag
   return clip;
 }
 
-bool SoundChannel::PlaySound(std::string_view sound, SoundFlags flags) {
+bool SoundChannel::Play(std::string_view sound, SoundFlags flags) {
   mixer_.Stop();
   std::shared_ptr<const SoundClip> clip =
-      HasFlag(flags, SoundFlags::SND_MEMORY) ? DecodeImage(sound) : Decoded(ReadWaveFile(files_, sound));
+      HasFlag(flags, SoundFlags::InMemory) ? DecodeImage(sound) : Decoded(ReadWaveFile(files_, sound));
   const bool playable = clip != nullptr;
-  if (!playable && !HasFlag(flags, SoundFlags::SND_NODEFAULT)) clip = defaultSound_;
+  if (!playable && !HasFlag(flags, SoundFlags::SilentIfUnplayable)) clip = defaultSound_;
   if (!clip) return false;
 
   mixer_.Start(clip);
-  if (!HasFlag(flags, SoundFlags::SND_ASYNC)) wait_.Sleep(clip->length);
+  if (!HasFlag(flags, SoundFlags::ReturnAtOnce)) wait_.Sleep(clip->length);
   return playable;
 }
 

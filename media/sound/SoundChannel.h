@@ -21,7 +21,7 @@ class SoundChannel : public SoundPlayer {
  public:
   SoundChannel(Mixer& mixer, SoundWait& wait, const FileStore& files);
 
-  bool PlaySound(std::string_view sound, SoundFlags flags) override;
+  bool Play(std::string_view sound, SoundFlags flags) override;
 
  private:
   // A wave image from memory, decoded once: the game plays its four memory

@@ -2,14 +2,15 @@
 
 namespace tikirama {
 
-// How a sound request is carried out. The values are the Windows sound
-// flags the game has always passed, so a request reads as it always has: 7
-// is asynchronous, without the default sound, from memory.
+// How a sound request is carried out: bits that combine with |. The game
+// plays its four memory sounds with ReturnAtOnce | SilentIfUnplayable |
+// InMemory and its other sounds from their files, the win, lose and bonus
+// sounds waiting for their end.
 enum class SoundFlags : unsigned {
-  SND_SYNC = 0,       // return only when the sound has ended
-  SND_ASYNC = 1,      // return at once while the sound plays
-  SND_NODEFAULT = 2,  // an unplayable sound is silence rather than the default sound
-  SND_MEMORY = 4,     // the sound is a whole wave file held in memory, not a path
+  WaitForEnd = 0,          // return only when the sound has ended
+  ReturnAtOnce = 1,        // return at once while the sound plays
+  SilentIfUnplayable = 2,  // an unplayable sound is silence rather than the default sound
+  InMemory = 4,            // the sound is a whole wave file held in memory, not a path
 };
 
 constexpr SoundFlags operator|(SoundFlags a, SoundFlags b) {

@@ -10,11 +10,11 @@ namespace tikirama {
 class SoundPlayer {
  public:
   virtual ~SoundPlayer() = default;
-  // Plays `sound`: the path of a wave file, or, with SND_MEMORY, the bytes of
+  // Plays `sound`: the path of a wave file, or, with InMemory, the bytes of
   // a whole wave file. Every request first cuts off the sound still playing.
   // Returns true when the requested sound plays (false when it could not be
   // played, whether the default sound or silence takes its place).
-  virtual bool PlaySound(std::string_view sound, SoundFlags flags) = 0;
+  virtual bool Play(std::string_view sound, SoundFlags flags) = 0;
 };
 
 }  // namespace tikirama

@@ -1,13 +1,8 @@
 #include "MidiOutPort.h"
 
-#include <windows.h>
-
-#include <mmsystem.h>
-
 namespace tikirama::win32 {
 
 namespace {
-HMIDIOUT Handle(void* device) { return static_cast<HMIDIOUT>(device); }
 constexpr std::uint8_t ControlChange = 0xB0;
 constexpr std::uint8_t ProgramChange = 0xC0;
 constexpr std::uint8_t ResetAllControllers = 121;
@@ -17,8 +12,8 @@ constexpr int Channels = 16;
 MidiOutPort::~MidiOutPort() {
   std::lock_guard hold(lock_);
   if (!device_) return;
-  midiOutReset(Handle(device_));
-  midiOutClose(Handle(device_));
+  midiOutReset(device_);
+  midiOutClose(device_);
 }
 
 bool MidiOutPort::Open() {
@@ -36,17 +31,17 @@ void MidiOutPort::Send(const MidiMessage& message) {
   if (!device_ || message.size < 1) return;
   DWORD packed = 0;
   for (int i = message.size - 1; i >= 0; --i) packed = packed << 8 | message.bytes[static_cast<std::size_t>(i)];
-  midiOutShortMsg(Handle(device_), packed);
+  midiOutShortMsg(device_, packed);
 }
 
 void MidiOutPort::Reset() {
   std::lock_guard hold(lock_);
   if (!device_) return;
   // Every note off, then the controllers and programs of General MIDI.
-  midiOutReset(Handle(device_));
+  midiOutReset(device_);
   for (int channel = 0; channel < Channels; ++channel) {
-    midiOutShortMsg(Handle(device_), DWORD{ControlChange} | static_cast<DWORD>(channel) | DWORD{ResetAllControllers} << 8);
-    midiOutShortMsg(Handle(device_), DWORD{ProgramChange} | static_cast<DWORD>(channel));
+    midiOutShortMsg(device_, DWORD{ControlChange} | static_cast<DWORD>(channel) | DWORD{ResetAllControllers} << 8);
+    midiOutShortMsg(device_, DWORD{ProgramChange} | static_cast<DWORD>(channel));
   }
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <windows.h>
+
+#include <mmsystem.h>
+
 #include <mutex>
 
 #include "MidiSynthesizer.h"
@@ -22,10 +26,7 @@ class MidiOutPort : public MidiSynthesizer {
 
  private:
   std::mutex lock_;  // the sequencer's thread and the closing program
-  // The device's handle (an HMIDIOUT), kept untyped so that this header does
-  // not bring in the multimedia header, whose SND_ macros clash with the
-  // game's sound flags.
-  void* device_ = nullptr;
+  HMIDIOUT device_ = nullptr;
 };
 
 }  // namespace tikirama::win32

@@ -12,8 +12,8 @@ namespace tikirama::win32 {
 // synchronous sound blocks the user-interface thread for the whole sound.
 // While the mixer has nothing to play the thread sleeps and writes nothing.
 // Without a wave device Open fails, and the game plays on a silent output.
-// The device lives behind a pointer, so that this header does not bring in
-// the multimedia header, whose SND_ macros clash with the game's sound flags.
+// An open device and its thread are one Device, made by Open and dropped by
+// Close.
 class WaveOutput : public SoundOutput {
  public:
   static constexpr int Blocks = 4;

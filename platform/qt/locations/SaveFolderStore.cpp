@@ -3,6 +3,8 @@
 #include <system_error>
 #include <utility>
 
+#include "FileFailureReasons.h"
+
 namespace tikirama {
 
 SaveFolderStore::SaveFolderStore(FileStore& files, std::filesystem::path saveFolder)
@@ -24,7 +26,7 @@ std::optional<FileFailure> SaveFolderStore::MakeFolderFor(const std::string& pat
   if (std::filesystem::path(path).parent_path() == saveFolder_) {
     std::error_code failure;
     std::filesystem::create_directories(saveFolder_, failure);
-    if (failure) return FileFailure{"the folder " + saveFolder_.string() + " cannot be made: " + failure.message()};
+    if (failure) return FileFailure{FolderCannotBeMadeReason(saveFolder_.string(), failure.message())};
   }
   return std::nullopt;
 }
