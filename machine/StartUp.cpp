@@ -35,4 +35,12 @@ GameSession StartUpSession(const std::string& appDir) {
   return s;
 }
 
+void KeepSavesIn(GameSession& s, const std::string& saveFolder) {
+  // The session puts a separator between folder and name.
+  std::string folder = saveFolder;
+  while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  s.SaveDir = folder;
+  s.AboutText += "\r\n\r\nYour saved games are kept in " + saveFolder + ".";
+}
+
 }  // namespace tikirama

@@ -19,4 +19,9 @@ std::string ProgramFolder(const std::string& applicationDir);
 // the same settings.
 GameSession StartUpSession(const std::string& appDir);
 
+// Keeps the saved games and banner texts in a folder of their own (a
+// player's data folder) and adds to the About text where they are, so that
+// a player can find, copy or back them up.
+void KeepSavesIn(GameSession& s, const std::string& saveFolder);
+
 }  // namespace tikirama

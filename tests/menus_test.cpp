@@ -153,6 +153,8 @@ TEST(MenuBarMarks, CheckingAGroupItemClearsTheRestAndTellsTheListener) {
   MenuBarMarks marks;
   windowtest::FakeHost listener;
   marks.Watch(&listener);
+  listener.checkChanges.clear();  // what watching told, see below
+  listener.enabledChanges.clear();
   marks.SetChecked({MenuItem::DigitColor, 5}, true);
   for (int k = 0; k < 7; ++k) EXPECT_EQ(marks.Checked({MenuItem::DigitColor, k}), k == 5) << k;
   ASSERT_EQ(listener.checkChanges.size(), 2u);
@@ -165,6 +167,33 @@ TEST(MenuBarMarks, CheckingAGroupItemClearsTheRestAndTellsTheListener) {
   marks.SetEnabled({MenuItem::Quit, 0}, true);
   EXPECT_EQ(listener.checkChanges.size(), 2u);
   EXPECT_TRUE(listener.enabledChanges.empty());
+}
+
+// A new menu bar learns the marks one way only: watching tells it every
+// entry's mark and enabled state, as the game keeps them now.
+TEST(MenuBarMarks, WatchingTellsTheListenerEveryMarkAsItIsNow) {
+  MenuBarMarks marks;
+  marks.SetChecked({MenuItem::SpinSpeed, 3}, true);
+  marks.SetEnabled({MenuItem::OptionsMenu, 0}, false);
+  windowtest::FakeHost listener;
+  marks.Watch(&listener);
+  std::size_t entries = 0;
+  for (const MenuEntry& e : MenuTable()) {
+    if (e.kind == EntryKind::Separator) continue;
+    ASSERT_LT(entries, listener.checkChanges.size());
+    EXPECT_EQ(listener.checkChanges[entries].id, e.id);
+    EXPECT_EQ(listener.checkChanges[entries].on, marks.Checked(e.id)) << MenuIdName(e.id);
+    EXPECT_EQ(listener.enabledChanges[entries].id, e.id);
+    EXPECT_EQ(listener.enabledChanges[entries].on, marks.Enabled(e.id)) << MenuIdName(e.id);
+    ++entries;
+  }
+  EXPECT_EQ(listener.checkChanges.size(), entries);
+  EXPECT_EQ(listener.enabledChanges.size(), entries);
+  EXPECT_TRUE(marks.Checked({MenuItem::SpinSpeed, 3}));
+  EXPECT_FALSE(marks.Enabled({MenuItem::OptionsMenu, 0}));
+  marks.Watch(nullptr);
+  marks.SetChecked({MenuItem::SpinSpeed, 0}, true);
+  EXPECT_EQ(listener.checkChanges.size(), entries);
 }
 
 TEST(MenuBarMarks, TogglesAreIndependentAndPlainItemsTakeNoMark) {

@@ -29,6 +29,30 @@ void RegisterMachineClass(HINSTANCE instance, WNDPROC procedure) {
   RegisterClassExW(&windowClass);
 }
 
+// The machine's neutral code of a key; KeyNone for every key it does not know.
+int MachineKey(WPARAM virtualKey) {
+  switch (virtualKey) {
+    case VK_RETURN: return KeyEnter;
+    case 'B': return KeyB;
+    case VK_RWIN: return KeyRightWindows;
+    case VK_F1: return KeyF1;
+    default: return KeyNone;
+  }
+}
+
+bool Held(int virtualKey) { return GetKeyState(virtualKey) < 0; }
+
+// A WM_KEYDOWN as the machine reads it: bit 30 of lParam is set when the key
+// was already down, which makes this an auto-repeat.
+KeyPress MachineKeyPress(WPARAM wParam, LPARAM lParam) {
+  KeyModifiers modifiers = KeyModifiers::None;
+  if (Held(VK_SHIFT)) modifiers = modifiers | KeyModifiers::Shift;
+  if (Held(VK_CONTROL)) modifiers = modifiers | KeyModifiers::Control;
+  if (Held(VK_MENU)) modifiers = modifiers | KeyModifiers::Alt;
+  if (Held(VK_LWIN) || Held(VK_RWIN)) modifiers = modifiers | KeyModifiers::Logo;
+  return {MachineKey(wParam), (lParam & (1L << 30)) != 0, modifiers};
+}
+
 Rect WorkAreaOf(HWND window) {
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
@@ -112,7 +136,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       events_.Released(MachineAt(lParam));
       return 0;
     case WM_KEYDOWN:
-      if (events_.KeyDown(static_cast<int>(wParam))) return 0;
+      if (events_.KeyDown(MachineKeyPress(wParam, lParam))) return 0;
       break;
     case WM_COMMAND:
       if (HIWORD(wParam) == 0 && lParam == 0) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Geometry.h"
+#include "KeyCodes.h"
 #include "PixelBuffer.h"
 
 namespace tikirama::win32 {
@@ -18,8 +19,9 @@ class WindowEvents {
   // outside the machine when the mouse was captured).
   virtual void Pressed(Point machine) = 0;
   virtual void Released(Point machine) = 0;
-  // A key went down, by its virtual-key code; true when the game used it.
-  virtual bool KeyDown(int virtualKey) = 0;
+  // A key went down, in the machine's neutral codes; true when the game
+  // used it.
+  virtual bool KeyDown(KeyPress key) = 0;
   // A menu command, by the command id the menu bar gave the item.
   virtual void Command(int commandId) = 0;
   // A drop-down menu of the menu bar is about to open.

@@ -39,23 +39,23 @@ QLabel* MakeBonusCaption(QWidget* parent) {
 
 }  // namespace
 
-MainWindow::MainWindow(GameSession session, Graphics& graphics, MachineServices services)
+MainWindow::MainWindow(Machine& machine)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      machine_(std::move(session), graphics, *this, services) {
+      machine_(machine) {
   setObjectName(QStringLiteral("MainWindow"));
-  screen_ = new MachineWidget(machine_.Screen(), [this](Point at) { machine_.Click(at); }, this);
+  screen_ = new MachineWidget(machine_, this);
   setCentralWidget(screen_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  setWindowIcon(QIcon(QPixmap::fromImage(ImageOf(graphics.Icon.Pixels()))));
+  setWindowIcon(QIcon(QPixmap::fromImage(ImageOf(machine_.Pictures().Icon.Pixels()))));
   bonusCaption_ = MakeBonusCaption(screen_);
   menus_ = std::make_unique<QtMenuBar>(
       *menuBar(), machine_.Marks(), [this](MenuId id) { machine_.Choose(id); },
       [this](MenuId id) { machine_.MenuOpening(id); });
-  machine_.Marks().Watch(this);
-  machine_.Load();
   CenterOnScreen();
 }
+
+MainWindow::~MainWindow() { machine_.Unload(); }
 
 void MainWindow::CenterOnScreen() {
   adjustSize();
@@ -88,7 +88,7 @@ void MainWindow::EndProgram() {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  if (machine_.KeyDown(MachineKeyCode(*event))) {
+  if (machine_.KeyDown(MachineKeyPress(*event))) {
     event->accept();
     return;
   }
