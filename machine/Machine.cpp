@@ -8,17 +8,11 @@
 #include "KeyCodes.h"
 #include "ScreenStage.h"
 #include "SpinAnimation.h"
+#include "StartSettings.h"
 
 namespace tikirama {
 
 namespace {
-
-// Milliseconds per animation step for the four Spin Speed items.
-constexpr std::array<int, 4> FrameDelays = {10, 25, 40, 60};
-
-// The caption colour that goes with each digit colour: the captions must stay
-// readable beside digits of every colour.
-constexpr std::array<int, 7> DigitLabelColors = {12, 14, 12, 15, 10, 14, 12};
 
 constexpr Point BeaconAt{24, 4};
 constexpr Rect WholeScreen{0, 0, ScreenWidth, ScreenHeight};

@@ -147,6 +147,18 @@ TEST(MainMenus, StartUpMarksMatchTheStartUpSession) {
   EXPECT_EQ(coinValues[marks.CheckedIndex(MenuItem::BetAmount)], s.CoinValue);
   EXPECT_EQ(marks.CheckedIndex(MenuItem::SoundSwitch), s.SoundOn ? 0 : 1);
   EXPECT_EQ(marks.CheckedIndex(MenuItem::NewGame), s.CurrentTheme);
+  // The coin's caption and the captions beside the digits, in the colours
+  // of the checked bet and digit colour, and the digits in that colour.
+  const char* coinLabels[] = {"$10", "$5", "$1"};
+  const int coinLabelColors[] = {9, 12, 14};
+  const int digitLabelColors[] = {12, 14, 12, 15, 10, 14, 12};
+  const auto bet = static_cast<std::size_t>(marks.CheckedIndex(MenuItem::BetAmount));
+  const auto digits = static_cast<std::size_t>(marks.CheckedIndex(MenuItem::DigitColor));
+  EXPECT_EQ(s.CoinLabel, coinLabels[bet]);
+  EXPECT_EQ(s.CoinLabelColor, coinLabelColors[bet]);
+  EXPECT_EQ(s.MaxWager, 3 * coinValues[bet]);
+  EXPECT_EQ(s.LabelColor, digitLabelColors[digits]);
+  EXPECT_TRUE(rig.graphics.SmallDigits.Pixels() == rig.graphics.ColouredDigits[digits].Pixels());
 }
 
 TEST(MenuBarMarks, CheckingAGroupItemClearsTheRestAndTellsTheListener) {
