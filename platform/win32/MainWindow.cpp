@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "Dpi.h"
+#include "MachineHost.h"
 #include "Resources.h"
 #include "ScreenScale.h"
 #include "Utf16.h"
@@ -215,12 +216,12 @@ void MainWindow::Draw(HDC dc, const Rect& machine) {
 
 void MainWindow::DrawCaption(HDC dc) {
   if (!captionFont_) {
-    captionFont_ = CreateFontW(-18 * scale_, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS,
+    captionFont_ = CreateFontW(-BonusCaptionPixelHeight * scale_, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS,
                                CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
   }
   HGDIOBJ previous = SelectObject(dc, captionFont_);
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, RGB(255, 255, 0));
+  SetTextColor(dc, RGB(BonusCaptionColour.r, BonusCaptionColour.g, BonusCaptionColour.b));
   const Rect area = ClientRect(captionArea_, scale_);
   RECT box{area.x, area.y, area.Right(), area.Bottom()};
   DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &box, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);

@@ -54,8 +54,9 @@ class MainWindow {
   // Copies this part of the screen picture to the screen now, without
   // waiting for a paint message.
   void Present(const Rect& machine);
-  // A caption over the picture inside `area`, yellow, bold, centred and
-  // wrapped; it shows at once, and hiding it uncovers the picture beneath.
+  // A caption over the picture inside `area`, bold, in the bonus caption's
+  // height and colour (MachineHost.h), centred and wrapped; it shows at
+  // once, and hiding it uncovers the picture beneath.
   void ShowCaption(const std::string& text, const Rect& area);
   void HideCaption();
   bool Minimized() const { return window_ && IsIconic(window_); }

@@ -23,12 +23,14 @@ QLabel* MakeBonusCaption(QWidget* parent) {
   label->setGeometry(at.x, at.y, at.w, at.h);
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   label->setWordWrap(true);
-  // 13.5 points at the machine's 96 dots per inch, whatever the screen's.
-  QFont font = GameFont({13.5, Weight::Bold, Slant::Upright});
-  font.setPixelSize(18);
+  // The machine's pixels, whatever the screen's dots per inch: the points
+  // of that height at the machine's 96 dots per inch.
+  QFont font = GameFont({BonusCaptionPixelHeight * 72.0 / 96.0, Weight::Bold, Slant::Upright});
+  font.setPixelSize(BonusCaptionPixelHeight);
   label->setFont(font);
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(255, 255, 0));
+  const Colour colour = BonusCaptionColour;
+  palette.setColor(QPalette::WindowText, QColor(colour.r, colour.g, colour.b));
   label->setPalette(palette);
   label->setAutoFillBackground(false);
   label->setAttribute(Qt::WA_TranslucentBackground);
