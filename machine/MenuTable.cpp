@@ -34,11 +34,13 @@ constexpr MenuEntry OneOf(int depth, MenuItem item, int index, std::string_view 
 }
 
 constexpr StartMark On = StartMark::Checked;
+constexpr StartMark MarkedIf(bool checked) { return checked ? StartMark::Checked : StartMark::Clear; }
 constexpr int StartSoundSwitch = StartSoundOn ? 0 : 1;
+constexpr StartMark EachSound = MarkedIf(StartEachSoundOn);
 
 // The one menu bar. The New Game mark follows the game being played; the
-// marks of the session's settings come from their start choices
-// (StartSettings.h); the banner and every sound start on.
+// marks of the session's settings and of the Sound menu come from their
+// start choices (StartSettings.h); the banner starts on.
 constexpr MenuEntry Entries[] = {
     Menu(0, FileMenu, "&File"),
     Menu(1, ChangeGameMenu, "Change Game"),
@@ -81,14 +83,14 @@ constexpr MenuEntry Entries[] = {
     OneOf(2, SoundSwitch, 0, "On", StartSoundSwitch),
     OneOf(2, SoundSwitch, 1, "Off", StartSoundSwitch),
     Separator(2),
-    Toggle(2, SoundGroup, 0, "Spin Sound", On),
-    Toggle(2, SoundGroup, 1, "Stop Sound", On),
-    Toggle(2, SoundGroup, 2, "Win Sounds", On),
-    Toggle(2, SoundGroup, 3, "Lose Sounds", On),
-    Toggle(2, SoundGroup, 4, "Coin Sound", On),
-    Toggle(2, SoundGroup, 5, "Credit Sound", On),
+    Toggle(2, SoundGroup, 0, "Spin Sound", EachSound),
+    Toggle(2, SoundGroup, 1, "Stop Sound", EachSound),
+    Toggle(2, SoundGroup, 2, "Win Sounds", EachSound),
+    Toggle(2, SoundGroup, 3, "Lose Sounds", EachSound),
+    Toggle(2, SoundGroup, 4, "Coin Sound", EachSound),
+    Toggle(2, SoundGroup, 5, "Credit Sound", EachSound),
     Separator(2),
-    Toggle(2, Music, 0, "Music", StartMark::Clear),
+    Toggle(2, Music, 0, "Music", MarkedIf(StartMusicOn)),
     Item(1, BannerText, 0, "Banner Text"),
 
     Menu(0, BankMenu, "&Bank"),

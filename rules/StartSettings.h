@@ -30,8 +30,11 @@ inline constexpr int StartSpinSpeed = 1;  // "Fast"
 inline constexpr std::array<int, 7> DigitLabelColors = {12, 14, 12, 15, 10, 14, 12};
 inline constexpr int StartDigitColour = 2;  // green
 
-// Sound: the sound switch starts "On".
+// Sound: the sound switch starts "On", with each of the six sounds on and
+// the music off.
 inline constexpr bool StartSoundOn = true;
+inline constexpr bool StartEachSoundOn = true;
+inline constexpr bool StartMusicOn = false;
 
 inline constexpr const BetAmount& StartBet = BetAmounts[StartBetAmount];
 
