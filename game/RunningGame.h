@@ -19,19 +19,22 @@ namespace tikirama {
 // menu, the music player, the saved games and banner files, and hands the
 // machine its commands (load and save, banner text, about, manual, catalog,
 // the Sound menu, closing). A front end makes one from its primitives,
-// builds its window around Machine() and calls Start once that window can
-// show; from then on it forwards the player's input to Machine() and shows
-// what the machine presents:
+// builds its window around TheMachine() and calls Start once that window
+// can show; from then on it forwards the player's input to the machine and
+// shows what the machine presents:
 //
 //   RunningGame game(FrontEnd{...});
 //   Window window(game.TheMachine());    // a MachineHost
 //   game.Start(window);
 //   ... run the event loop ...
 //
-// Mouse: Machine().Press and Release with the picture pixel; keys:
-// Machine().KeyDown in the machine's window and KeyDownInOtherWindow in
-// every other window of the program; menus: Choose and MenuOpening; the
-// close box: Close. The host's EndProgram ends the event loop.
+// The machine takes the mouse as Press and Release at a picture pixel; the
+// keys as KeyDown in the machine's window and KeyDownInOtherWindow in every
+// other window of the program (KeyCodes.h); the menus as Choose and
+// MenuOpening; the close box as Close. It answers through the host: the
+// pictures to show, the caption, the menu marks, StopWaiting for a pause
+// of the front end's clock that lets events in, and EndProgram, which ends
+// the event loop.
 class RunningGame {
  public:
   explicit RunningGame(FrontEnd frontEnd);
