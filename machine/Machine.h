@@ -30,11 +30,11 @@ inline constexpr int ScreenWidth = 558;
 inline constexpr int ScreenHeight = 524;
 
 // The outside world the machine plays with; the running game passes the
-// front end's implementations, the tests pass fakes. The sounds read the session's
-// sound switch and the Sound menu's marks as they play, so they are made for
-// the machine's own session and marks: the machine calls `sounds` once, as it
-// is made. `files` holds the game's
-// files beside the program: the theme bitmaps and the banner files.
+// front end's implementations, the tests pass fakes. The sounds read the
+// session's sound switch and the Sound menu's marks as they play, so they are
+// made for the machine's own session and marks: the machine calls `sounds`
+// once, as it is made. `files` holds the game's files beside the program:
+// the theme bitmaps and the banner files.
 struct MachineServices {
   std::function<SoundEffects&(GameSession&, MenuMarks&)> sounds;
   Clock& clock;
@@ -75,13 +75,14 @@ class Machine : public Presentation, public SavedGameMenus {
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
 
-  // The window's load, once the front end is ready to show: `host` (which
-  // outlives the machine) hears every menu mark, then the first game, the
-  // resting reels, the first paint and the banner's timer follow. The
-  // machine calls its host from here on, never before.
+  // The window's load, once the front end is ready to show: `host` hears
+  // every menu mark, then the first game, the resting reels, the first paint
+  // and the banner's timer follow. The machine calls its host from here on
+  // until Unload, never before.
   void Load(MachineHost& host);
   // The host is going away before the machine: nothing is shown or marked
-  // on it any more. The window's destructor calls this.
+  // on it any more. The window's destructor calls this, and the running
+  // game's.
   void Unload();
   void SetCommands(MachineCommands commands) { commands_ = std::move(commands); }
   MachineCommands& Commands() { return commands_; }
