@@ -82,6 +82,7 @@ TEST(QtKeys, MapQtKeysToTheMachinesCodes) {
 }
 
 TEST(QtKeys, APressCarriesItsRepeatAndItsModifiersButNotTheKeypad) {
+  testing::TestApp();  // as above, a key event names the primary keyboard
   struct Case {
     Qt::KeyboardModifiers modifiers;
     bool repeat;
