@@ -100,9 +100,8 @@ class XServer {
 // machine is on the screen.
 class TimedWindow : public MainWindow {
  public:
-  TimedWindow(GameSession session, Graphics& graphics, MachineServices services, PlayStepClock& steps,
-              const XServer& server)
-      : MainWindow(std::move(session), graphics, services), steps_(steps), server_(server) {}
+  TimedWindow(Machine& machine, PlayStepClock& steps, const XServer& server)
+      : MainWindow(machine), steps_(steps), server_(server) {}
 
   void Present(Rect area) override {
     MainWindow::Present(area);
@@ -226,9 +225,10 @@ int main(int argc, char* argv[]) {
     sound.emplace(s, files, random, [] { return false; }, marks, nullptr);
     return sound->Effects();
   };
-  TimedWindow window(StartUpSession(ProgramFolder(QCoreApplication::applicationDirPath().toStdString())), graphics,
-                     {makeSounds, clock, messages, random, text, timers, files}, clock, server);
-  Machine& machine = window.TheMachine();
+  Machine machine(StartUpSession(ProgramFolder(QCoreApplication::applicationDirPath().toStdString())), graphics,
+                  {makeSounds, clock, messages, random, text, timers, files});
+  TimedWindow window(machine, clock, server);
+  machine.Load(window);
   window.show();
   // Past the banner's opening jackpot show, as a player who waits for it.
   qtClock.LetEventsInUntil(qtClock.NowMs() + 4500);

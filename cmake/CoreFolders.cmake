@@ -17,6 +17,7 @@ set(TIKIRAMA_CORE_FOLDERS
   saves
   dialogs
   machine
+  game
 )
 
 # Configures the core folders, in the order listed. A macro, so the folders

@@ -4,36 +4,32 @@
 
 #include "BannerFile.h"
 #include "Drawing.h"
+#include "HelpKey.h"
 #include "KeyCodes.h"
 #include "ScreenStage.h"
 #include "SpinAnimation.h"
+#include "StartSettings.h"
 
 namespace tikirama {
 
 namespace {
-
-// Milliseconds per animation step for the four Spin Speed items.
-constexpr std::array<int, 4> FrameDelays = {10, 25, 40, 60};
-
-// The caption colour that goes with each digit colour: the captions must stay
-// readable beside digits of every colour.
-constexpr std::array<int, 7> DigitLabelColors = {12, 14, 12, 15, 10, 14, 12};
 
 constexpr Point BeaconAt{24, 4};
 constexpr Rect WholeScreen{0, 0, ScreenWidth, ScreenHeight};
 
 }  // namespace
 
-Machine::Machine(GameSession session, Graphics& graphics, MachineHost& host, MachineServices services)
+Machine::Machine(GameSession session, Graphics& graphics, MachineServices services)
     : session_(std::move(session)),
       graphics_(graphics),
-      host_(host),
       sounds_(services.sounds(session_, marks_)),
       messages_(services.messages),
       text_(services.text),
       screen_(ScreenWidth, ScreenHeight, Colour{0, 0, 255}),
       guard_(
-          services.clock, [this] { host_.EndProgram(); }, [this](const std::string& what) { Failed(what); }),
+          services.clock, [this] {
+            if (host_) host_->EndProgram();
+          }, [this](const std::string& what) { Failed(what); }),
       reelPictures_(graphics, services.files),
       rules_(session_, SystemLayer{*this, sounds_, guard_.PlayClock(), services.messages, services.random,
                                    reelPictures_}),
@@ -44,7 +40,9 @@ Machine::Machine(GameSession session, Graphics& graphics, MachineHost& host, Mac
                          [this] { guard_.Run([this] { rules_.JackpotShow(); }); },
                          [this](Rect changed) { Present(changed); }})) {}
 
-void Machine::Load() {
+void Machine::Load(MachineHost& host) {
+  host_ = &host;
+  marks_.Watch(host_);
   // The opening jackpot show is armed with the banner's timer below.
   rules_.NewGame(0);
   banner_->ArmAtLoad();
@@ -53,18 +51,43 @@ void Machine::Load() {
   RepaintMachine();
 }
 
-void Machine::Click(Point at) {
-  if (const auto area = ClickAreaAt(at)) PlayFromArea(*area);
+void Machine::Press(Point at, MouseButton button) {
+  pressedArea_.reset();
+  if (button == MouseButton::Left) pressedArea_ = ClickAreaAt(at);
 }
 
-bool Machine::KeyDown(int keyCode) {
-  if (keyCode == KeyEnter) {
+void Machine::Release(Point at, MouseButton button) {
+  const auto pressed = pressedArea_;
+  pressedArea_.reset();
+  if (button != MouseButton::Left || !pressed || ClickAreaAt(at) != pressed) return;
+  PlayFromArea(*pressed);
+}
+
+void Machine::Click(Point at) {
+  Press(at, MouseButton::Left);
+  Release(at, MouseButton::Left);
+}
+
+bool Machine::KeyDown(KeyPress key) {
+  if (HelpKey(key)) return true;
+  if (key.code == KeyEnter) {
     PlayFromArea(ClickArea::Spin);
     return true;
   }
-  if (keyCode == KeyB || keyCode == KeyRightWindows) PlayFromArea(ClickArea::Coin);
+  if (key.code == KeyB || key.code == KeyRightWindows) PlayFromArea(ClickArea::Coin);
   return false;
 }
+
+void Machine::Unload() {
+  marks_.Watch(nullptr);
+  host_ = nullptr;
+}
+
+bool Machine::KeyDownInOtherWindow(KeyPress key) { return HelpKey(key); }
+
+// The manual opens also while a play runs, outside the play guard: it
+// changes nothing in the game.
+bool Machine::HelpKey(KeyPress key) { return AnswerHelpKey(key, commands_.manual); }
 
 void Machine::PlayFromArea(ClickArea area) {
   if (!session_.Ready) return;
@@ -129,7 +152,7 @@ void Machine::Close() {
   if (commands_.closing) commands_.closing();
   const bool abandoning = guard_.Running();
   guard_.Close();
-  if (abandoning) host_.StopWaiting();
+  if (abandoning && host_) host_->StopWaiting();
 }
 
 void Machine::SelectDigitColour(int index) {
@@ -166,7 +189,7 @@ void Machine::DrawBeacon() {
 }
 
 void Machine::Present(Rect changed) {
-  if (!changed.Empty()) host_.Present(changed);
+  if (host_ && !changed.Empty()) host_->Present(changed);
 }
 
 // Presentation: every drawing goes into the picture and the changed part is
@@ -187,11 +210,11 @@ void Machine::ShowStats() { Present(tikirama::ShowStats(View())); }
 void Machine::RepaintMachine() {
   tikirama::RepaintMachine(View());
   DrawBeacon();
-  host_.Present(WholeScreen);
+  Present(WholeScreen);
 }
 
 void Machine::AnimateSpin() {
-  ScreenStage stage(View(), host_);
+  ScreenStage stage(View(), *host_);
   const auto pace = marks_.Checked({MenuItem::SpinSpeed, 0}) ? SpinSoundPace::EverySecondCopy : SpinSoundPace::EveryCopy;
   tikirama::AnimateSpin(session_, graphics_, stage, guard_.PlayClock(), sounds_, pace);
 }
@@ -201,7 +224,7 @@ void Machine::ShowBeacon(int picture) {
   beaconPicture_ = picture;
   DrawBeacon();
   const Surface& lamp = graphics_.BeaconLamps[static_cast<std::size_t>(picture)];
-  host_.Present({BeaconAt.x, BeaconAt.y, lamp.Width(), lamp.Height()});
+  Present({BeaconAt.x, BeaconAt.y, lamp.Width(), lamp.Height()});
 }
 
 void Machine::StopBanner() { banner_->StopBanner(); }
@@ -210,14 +233,18 @@ void Machine::RestartBanner() { banner_->RestartBanner(); }
 
 void Machine::LoadBannerText() { banner_->LoadBannerText(); }
 
-void Machine::ShowBonusCaption(const std::string& caption) { host_.ShowBonusCaption(caption); }
-
-void Machine::HideBonusCaption() {
-  host_.HideBonusCaption();
-  host_.Present(BonusCaptionArea);
+void Machine::ShowBonusCaption(const std::string& caption) {
+  if (host_) host_->ShowBonusCaption(caption);
 }
 
-void Machine::SetCaption(const std::string& caption) { host_.SetCaption(caption); }
+void Machine::HideBonusCaption() {
+  if (host_) host_->HideBonusCaption();
+  Present(BonusCaptionArea);
+}
+
+void Machine::SetCaption(const std::string& caption) {
+  if (host_) host_->SetCaption(caption);
+}
 
 void Machine::SetTopMenus(MenuState state) {
   for (MenuItem menu : MenusLockedDuringPlay) marks_.SetEnabled({menu, 0}, state == MenuState::Enabled);

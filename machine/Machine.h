@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Banner.h"
@@ -12,6 +13,7 @@
 #include "Geometry.h"
 #include "Graphics.h"
 #include "GraphicsReelPictures.h"
+#include "KeyCodes.h"
 #include "MachineDrawing.h"
 #include "MachineHost.h"
 #include "MenuBarMarks.h"
@@ -27,12 +29,12 @@ namespace tikirama {
 inline constexpr int ScreenWidth = 558;
 inline constexpr int ScreenHeight = 524;
 
-// The outside world the machine plays with; the start-up passes the front
-// end's implementations, the tests pass fakes. The sounds read the session's
-// sound switch and the Sound menu's marks as they play, so they are made for
-// the machine's own session and marks: the machine calls `sounds` once, as it
-// is made. `files` holds the game's
-// files beside the program: the theme bitmaps and the banner files.
+// The outside world the machine plays with; the running game passes the
+// front end's implementations, the tests pass fakes. The sounds read the
+// session's sound switch and the Sound menu's marks as they play, so they are
+// made for the machine's own session and marks: the machine calls `sounds`
+// once, as it is made. `files` holds the game's files beside the program:
+// the theme bitmaps and the banner files.
 struct MachineServices {
   std::function<SoundEffects&(GameSession&, MenuMarks&)> sounds;
   Clock& clock;
@@ -68,23 +70,38 @@ struct MachineCommands {
 class Machine : public Presentation, public SavedGameMenus {
  public:
   // `session` comes with the start-up defaults; `graphics` holds the source
-  // pictures and `host` is the front end, which both outlive the machine.
-  Machine(GameSession session, Graphics& graphics, MachineHost& host, MachineServices services);
+  // pictures, which outlive the machine.
+  Machine(GameSession session, Graphics& graphics, MachineServices services);
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
 
-  // The window's load, once the front end is ready to show: the first game,
-  // the resting reels, the first paint and the banner's timer.
-  void Load();
+  // The window's load, once the front end is ready to show: `host` hears
+  // every menu mark, then the first game, the resting reels, the first paint
+  // and the banner's timer follow. The machine calls its host from here on
+  // until Unload, never before.
+  void Load(MachineHost& host);
+  // The host is going away before the machine: nothing is shown or marked
+  // on it any more. The window's destructor calls this, and the running
+  // game's.
+  void Unload();
   void SetCommands(MachineCommands commands) { commands_ = std::move(commands); }
   MachineCommands& Commands() { return commands_; }
 
-  // The player's input. A click at a pixel of the picture acts only inside
-  // the two click areas; a key by its neutral code (KeyCodes.h) returns
-  // whether the machine consumed it. Spin and coin act only while the
-  // machine is ready.
+  // The player's input. A click is a press and a release of the left
+  // button in the same click area; a press or release of another button in
+  // between cancels it. A pixel outside both click areas does nothing.
+  void Press(Point at, MouseButton button);
+  void Release(Point at, MouseButton button);
+  // A whole click at one pixel, as a press and a release there.
   void Click(Point at);
-  bool KeyDown(int keyCode);
+  // A key in the machine's window, by its neutral code (KeyCodes.h); returns
+  // whether the machine consumed it. Enter spins and B or the right logo key
+  // inserts a coin, with or without modifiers and also on auto-repeat (spin
+  // and coin act only while the machine is ready); F1 opens the manual.
+  bool KeyDown(KeyPress key);
+  // A key in another window of the program (a dialog, an open menu, the
+  // manual): only F1 means something there.
+  bool KeyDownInOtherWindow(KeyPress key);
   // A menu item was chosen. Items of a locked or disabled menu do nothing.
   void Choose(MenuId id);
   // A menu is about to open: opening File greys Change Game for the game
@@ -112,7 +129,7 @@ class Machine : public Presentation, public SavedGameMenus {
   MenuBarMarks& Marks() { return marks_; }
   Surface& Screen() { return screen_; }
   Banner& TheBanner() { return *banner_; }
-  bool Minimized() const { return host_.Minimized(); }
+  bool Minimized() const { return host_ && host_->Minimized(); }
 
   // Presentation.
   void ShowMeters() override;
@@ -137,6 +154,7 @@ class Machine : public Presentation, public SavedGameMenus {
 
  private:
   void PlayFromArea(ClickArea area);
+  bool HelpKey(KeyPress key);
   void Dispatch(MenuId id);
   void Failed(const std::string& what);
   void DrawBeacon();
@@ -145,7 +163,7 @@ class Machine : public Presentation, public SavedGameMenus {
 
   GameSession session_;
   Graphics& graphics_;
-  MachineHost& host_;
+  MachineHost* host_ = nullptr;  // the front end, from the load on
   MenuBarMarks marks_;
   SoundEffects& sounds_;
   MessageBoxes& messages_;
@@ -157,6 +175,7 @@ class Machine : public Presentation, public SavedGameMenus {
   std::unique_ptr<Banner> banner_;
   MachineCommands commands_;
   int beaconPicture_ = 0;  // 0 dark, 1 and 2 the lit phases
+  std::optional<ClickArea> pressedArea_;  // where the left button went down
 };
 
 }  // namespace tikirama

@@ -2,14 +2,18 @@
 
 #include <string>
 
+#include "Colour.h"
 #include "Geometry.h"
 #include "MenuBarMarks.h"
 
 namespace tikirama {
 
 // Where the bonus caption shows: over the right-hand column of the machine,
-// yellow, bold, 18 pixels high, centred and wrapped within this rectangle.
+// in bold letters of this height and colour, centred and wrapped from the
+// top of this rectangle, with the picture showing between the letters.
 inline constexpr Rect BonusCaptionArea{450, 136, 97, 89};
+inline constexpr int BonusCaptionPixelHeight = 18;
+inline constexpr Colour BonusCaptionColour{255, 255, 0};
 
 // What the machine asks of the front end that shows it: one window with the
 // machine's 558 x 524 picture as its client area, a caption and the menu bar

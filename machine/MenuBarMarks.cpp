@@ -11,6 +11,15 @@ MenuBarMarks::MenuBarMarks() {
   }
 }
 
+void MenuBarMarks::Watch(MenuBarListener* listener) {
+  listener_ = listener;
+  if (!listener_) return;
+  for (const State& state : states_) {
+    listener_->CheckChanged(state.entry.id, state.checked);
+    listener_->EnabledChanged(state.entry.id, state.enabled);
+  }
+}
+
 bool MenuBarMarks::Checked(MenuId id) const {
   const State* state = Find(id);
   return state && state->checked;

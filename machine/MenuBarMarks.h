@@ -25,8 +25,10 @@ class MenuBarMarks : public MenuMarks {
  public:
   MenuBarMarks();
 
-  // The listener is told of changes from now on; nullptr stops that.
-  void Watch(MenuBarListener* listener) { listener_ = listener; }
+  // The listener hears every mark and enabled state at once and every change
+  // from now on: the one way a new menu bar learns the marks. nullptr stops
+  // the telling.
+  void Watch(MenuBarListener* listener);
 
   bool Checked(MenuId id) const override;
   void SetChecked(MenuId id, bool checked) override;

@@ -1,5 +1,7 @@
 #include "MenuTable.h"
 
+#include "StartSettings.h"
+
 namespace tikirama {
 
 namespace {
@@ -26,11 +28,19 @@ constexpr MenuEntry Toggle(int depth, MenuItem item, int index, std::string_view
   return Item(depth, item, index, caption, MarkKind::Toggle, start);
 }
 
+// An item of a one-of group whose start choice is `startIndex`.
+constexpr MenuEntry OneOf(int depth, MenuItem item, int index, std::string_view caption, int startIndex) {
+  return OneOf(depth, item, index, caption, index == startIndex ? StartMark::Checked : StartMark::Clear);
+}
+
 constexpr StartMark On = StartMark::Checked;
+constexpr StartMark MarkedIf(bool checked) { return checked ? StartMark::Checked : StartMark::Clear; }
+constexpr int StartSoundSwitch = StartSoundOn ? 0 : 1;
+constexpr StartMark EachSound = MarkedIf(StartEachSoundOn);
 
 // The one menu bar. The New Game mark follows the game being played; the
-// other start marks match the session's start-up settings: the $1 coin,
-// green digits, the banner on, the "Fast" speed and every sound on.
+// marks of the session's settings and of the Sound menu come from their
+// start choices (StartSettings.h); the banner starts on.
 constexpr MenuEntry Entries[] = {
     Menu(0, FileMenu, "&File"),
     Menu(1, ChangeGameMenu, "Change Game"),
@@ -50,37 +60,37 @@ constexpr MenuEntry Entries[] = {
 
     Menu(0, OptionsMenu, "&Options"),
     Menu(1, BetAmountMenu, "Bet Amount"),
-    OneOf(2, BetAmount, 0, "$10"),
-    OneOf(2, BetAmount, 1, "$5"),
-    OneOf(2, BetAmount, 2, "$1", On),
+    OneOf(2, BetAmount, 0, "$10", StartBetAmount),
+    OneOf(2, BetAmount, 1, "$5", StartBetAmount),
+    OneOf(2, BetAmount, 2, "$1", StartBetAmount),
     Menu(1, DigitColorsMenu, "Digit Colors"),
-    OneOf(2, DigitColor, 0, "Blue"),
-    OneOf(2, DigitColor, 1, "Cyan"),
-    OneOf(2, DigitColor, 2, "Green", On),
-    OneOf(2, DigitColor, 3, "Purple"),
-    OneOf(2, DigitColor, 4, "Red"),
-    OneOf(2, DigitColor, 5, "White"),
-    OneOf(2, DigitColor, 6, "Yellow"),
+    OneOf(2, DigitColor, 0, "Blue", StartDigitColour),
+    OneOf(2, DigitColor, 1, "Cyan", StartDigitColour),
+    OneOf(2, DigitColor, 2, "Green", StartDigitColour),
+    OneOf(2, DigitColor, 3, "Purple", StartDigitColour),
+    OneOf(2, DigitColor, 4, "Red", StartDigitColour),
+    OneOf(2, DigitColor, 5, "White", StartDigitColour),
+    OneOf(2, DigitColor, 6, "Yellow", StartDigitColour),
     Menu(1, BannerMenu, "Banner"),
     OneOf(2, Banner, 0, "On", On),
     OneOf(2, Banner, 1, "Off"),
     Menu(1, SpinSpeedMenu, "Spin Speed"),
-    OneOf(2, SpinSpeed, 0, "Very Fast"),
-    OneOf(2, SpinSpeed, 1, "Fast", On),
-    OneOf(2, SpinSpeed, 2, "Medium"),
-    OneOf(2, SpinSpeed, 3, "Slow"),
+    OneOf(2, SpinSpeed, 0, "Very Fast", StartSpinSpeed),
+    OneOf(2, SpinSpeed, 1, "Fast", StartSpinSpeed),
+    OneOf(2, SpinSpeed, 2, "Medium", StartSpinSpeed),
+    OneOf(2, SpinSpeed, 3, "Slow", StartSpinSpeed),
     Menu(1, SoundMenu, "Sound"),
-    OneOf(2, SoundSwitch, 0, "On", On),
-    OneOf(2, SoundSwitch, 1, "Off"),
+    OneOf(2, SoundSwitch, 0, "On", StartSoundSwitch),
+    OneOf(2, SoundSwitch, 1, "Off", StartSoundSwitch),
     Separator(2),
-    Toggle(2, SoundGroup, 0, "Spin Sound", On),
-    Toggle(2, SoundGroup, 1, "Stop Sound", On),
-    Toggle(2, SoundGroup, 2, "Win Sounds", On),
-    Toggle(2, SoundGroup, 3, "Lose Sounds", On),
-    Toggle(2, SoundGroup, 4, "Coin Sound", On),
-    Toggle(2, SoundGroup, 5, "Credit Sound", On),
+    Toggle(2, SoundGroup, 0, "Spin Sound", EachSound),
+    Toggle(2, SoundGroup, 1, "Stop Sound", EachSound),
+    Toggle(2, SoundGroup, 2, "Win Sounds", EachSound),
+    Toggle(2, SoundGroup, 3, "Lose Sounds", EachSound),
+    Toggle(2, SoundGroup, 4, "Coin Sound", EachSound),
+    Toggle(2, SoundGroup, 5, "Credit Sound", EachSound),
     Separator(2),
-    Toggle(2, Music, 0, "Music", StartMark::Clear),
+    Toggle(2, Music, 0, "Music", MarkedIf(StartMusicOn)),
     Item(1, BannerText, 0, "Banner Text"),
 
     Menu(0, BankMenu, "&Bank"),

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "StartSettings.h"
+
 namespace tikirama {
 
 namespace {
@@ -48,7 +50,7 @@ Graphics::Graphics(std::span<const StoredPicture> builtIn) : Graphics() {
   LoadBuiltIn(Cabinet, builtIn, "cabinet");
   LoadBuiltIn(TitlePlate, builtIn, "title");
   LoadBuiltIn(Icon, builtIn, "icon");
-  SmallDigits = ColouredDigits[2];
+  SmallDigits = ColouredDigits[StartDigitColour];
 }
 
 }  // namespace tikirama

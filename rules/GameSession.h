@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Money.h"
+#include "StartSettings.h"
 #include "ThemeInfo.h"
 
 namespace tikirama {
@@ -30,10 +31,10 @@ struct GameSession {
   Cents Credits = 0;
   int Wager = 0;
   int LastWager = 0;
-  int CoinValue = 1;
-  std::string CoinLabel = "$1";
-  int CoinLabelColor = 14;
-  int MaxWager = 3;
+  int CoinValue = StartBet.coinValue;
+  std::string CoinLabel = StartBet.label;
+  int CoinLabelColor = StartBet.labelColor;
+  int MaxWager = CoinsPerFullWager * StartBet.coinValue;
   Cents BankTotal = FromCredits(500);
 
   // Game.
@@ -68,10 +69,10 @@ struct GameSession {
   int ReelOriginY = 83;
 
   // Settings owned by the window, sound and banner code.
-  int FrameDelay = 25;        // milliseconds per spin animation step
-  bool SoundOn = true;        // the Sound menu's "On"
+  int FrameDelay = FrameDelays[StartSpinSpeed];  // milliseconds per spin animation step
+  bool SoundOn = StartSoundOn;                    // the Sound menu's "On"
   std::string MidiBaseName;   // "TIKIR" + theme digit + song digit, empty at start-up
-  int LabelColor = 12;        // palette index of the captions drawn on the machine
+  int LabelColor = DigitLabelColors[StartDigitColour];  // palette index of the captions drawn on the machine
   std::string BannerText;     // UTF-8; banner files hold it in Windows-1252
   // The text the player confirmed in the Banner Text dialog, which the
   // command then makes the banner's and writes to the banner file.

@@ -8,12 +8,6 @@ namespace tikirama {
 
 namespace {
 
-struct BetAmount {
-  int coinValue;
-  const char* label;
-  int labelColor;
-};
-constexpr std::array<BetAmount, 3> BetAmounts = {{{10, "$10", 9}, {5, "$5", 12}, {1, "$1", 14}}};
 constexpr std::array<int, 5> LoanAmounts = {1000, 500, 250, 100, 50};
 
 constexpr const char* FreeSpinsCaption = "Three Free Spins!";
@@ -137,7 +131,7 @@ void GameRules::SelectBetAmount(int index) {
 
 int MaxWagerOfBet(int index) {
   if (index < 0 || index >= static_cast<int>(BetAmounts.size())) return 0;
-  return 3 * BetAmounts[static_cast<std::size_t>(index)].coinValue;
+  return CoinsPerFullWager * BetAmounts[static_cast<std::size_t>(index)].coinValue;
 }
 
 void GameRules::Borrow(int index) {

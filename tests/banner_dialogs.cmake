@@ -10,6 +10,8 @@ foreach(test_name IN ITEMS banner_text_dialog_test about_box_test help_test)
   gtest_discover_tests(${test_name} PROPERTIES LABELS gui ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                        DISCOVERY_TIMEOUT 30)
 endforeach()
+# F1 reaches the manual through the machine's rule and the Qt key filter.
+target_link_libraries(help_test PRIVATE tikirama_machine tikirama_qt_window)
 # The manual test reads the help file the build puts beside the program.
 target_compile_definitions(help_test PRIVATE TIKIRAMA_BIN_DIR="${TIKIRAMA_BIN_DIR}")
 

@@ -146,5 +146,38 @@ TEST(PlayGuard, AfterTheCloseEveryEventPointThrowsButPlainWaitsDoNot) {
   EXPECT_EQ(clock.now, 2000u);
 }
 
+// The front end's clock keeps no closing state of its own: a close that
+// comes in while a pause lets events in abandons the play as that pause
+// returns, and the program ends once, after the play has unwound.
+TEST(PlayGuard, AClosedMachineIsTheGuardsToKnowNotTheClocks) {
+  windowtest::VirtualClock clock;
+  int ends = 0;
+  PlayGuard guard(clock, [&] { ++ends; }, nullptr);
+  clock.onEvents = [&] { guard.Close(); };
+  bool unwound = true;
+  guard.Run([&] {
+    guard.PlayClock().LetEventsInUntil(5000);
+    unwound = false;
+  });
+  EXPECT_TRUE(unwound);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(clock.eventTimes.size(), 1u);
+  // The clock itself goes on letting events in.
+  clock.onEvents = nullptr;
+  EXPECT_NO_THROW(clock.LetEventsIn());
+}
+
+// A click whose press came before the close and whose release after it
+// plays nothing.
+TEST(CloseDuringPlay, AClickFinishedAfterTheCloseDoesNothing) {
+  MachineRig rig;
+  rig.machine.Press({200, 20}, MouseButton::Left);
+  rig.machine.Close();
+  rig.machine.Release({200, 20}, MouseButton::Left);
+  EXPECT_EQ(rig.sounds.Count("coin"), 0);
+  EXPECT_EQ(rig.machine.Session().Wager, 0);
+  EXPECT_EQ(rig.host.programEnds, 1);
+}
+
 }  // namespace
 }  // namespace tikirama

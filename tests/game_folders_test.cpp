@@ -12,7 +12,6 @@
 #include "GameFolders.h"
 #include "SavedGames.h"
 #include "SaveFolderStore.h"
-#include "SessionFolders.h"
 #include "saved_games_fakes.h"
 
 namespace tikirama {
@@ -117,18 +116,6 @@ TEST_F(GameFoldersOnDisk, AReadOnlyPortableFolderSavesForTheUser) {
   fs::permissions(Bin(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
   EXPECT_EQ(Find(), (GameFolders{Bin(), User()}));
-}
-
-TEST(PlaceGameFiles, SessionReadsDataAndSavesInTheirFoldersAndAboutNamesTheSaves) {
-  GameSession s;
-  s.AboutText = "About the game.";
-  s.ThemeInfo = ThemeTableRow(1);
-  PlaceGameFiles(s, GameFolders{"/usr/share/tikirama", "/home/ann/.local/share/tikirama"});
-  EXPECT_EQ(AppFile(s, "CORAL.BMP"), "/usr/share/tikirama/CORAL.BMP");
-  EXPECT_EQ(SaveFile(s, "CORAL.SAV"), "/home/ann/.local/share/tikirama/CORAL.SAV");
-  EXPECT_EQ(BannerFilePath(s), "/home/ann/.local/share/tikirama/CORAL.BAN");
-  EXPECT_EQ(s.AboutText,
-            "About the game.\r\n\r\nYour saved games are kept in /home/ann/.local/share/tikirama.");
 }
 
 TEST(SaveFile, WithoutASaveFolderIsBesideTheProgram) {

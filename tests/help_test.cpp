@@ -16,6 +16,7 @@
 #include "HelpMenuCommands.h"
 #include "HelpViewer.h"
 #include "Manual.h"
+#include "OtherWindowKeys.h"
 #include "QtDialogs.h"
 #include "test_application.h"
 
@@ -40,6 +41,11 @@ class HelpTest : public testing::WithTestApp, public ::testing::Test {
     s.AppDir = dir.path().toStdString();
   }
 
+  // The keys of every window, as the machine answers them outside its own.
+  std::function<bool(KeyPress)> HelpKeyDown() {
+    return [this](KeyPress key) { return AnswerHelpKey(key, [this] { OpenManual(s, manual); }); };
+  }
+
   void WriteManual(const QByteArray& html) {
     QFile file(dir.filePath(QStringLiteral("TIKIRAMA.HLP")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -54,7 +60,7 @@ class HelpTest : public testing::WithTestApp, public ::testing::Test {
 
 TEST_F(HelpTest, F1InAnyWindowOpensTheManual) {
   WriteManual("<html><body><a name=\"contents\"></a><h1>Reef manual</h1></body></html>");
-  HelpKey key(s, manual);
+  OtherWindowKeys key(nullptr, HelpKeyDown());
   QApplication::instance()->installEventFilter(&key);
   auto* box = new QLabel(&window);
   window.show();
@@ -68,7 +74,7 @@ TEST_F(HelpTest, F1InAnyWindowOpensTheManual) {
 }
 
 TEST_F(HelpTest, OtherKeysPassTheHelpKeyBy) {
-  HelpKey key(s, manual);
+  OtherWindowKeys key(nullptr, HelpKeyDown());
   QApplication::instance()->installEventFilter(&key);
   window.show();
   QTest::keyClick(&window, Qt::Key_F2);
@@ -81,7 +87,7 @@ TEST_F(HelpTest, OtherKeysPassTheHelpKeyBy) {
 // open and stays open when the dialog closes.
 TEST_F(HelpTest, TheManualOpenedFromADialogOutlivesIt) {
   WriteManual("<html><body><a name=\"contents\"></a><h1>Manual</h1></body></html>");
-  HelpKey key(s, manual);
+  OtherWindowKeys key(nullptr, HelpKeyDown());
   QApplication::instance()->installEventFilter(&key);
   window.show();
   PressCounter counter;

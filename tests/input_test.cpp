@@ -1,7 +1,12 @@
 // The player's clicks and keys on the machine: the two click areas and the
 // keys Enter, B and the right logo key reach the spin and coin commands,
-// only while the machine is ready, and nothing else does anything.
+// only while the machine is ready, and nothing else does anything; a click
+// is a press and a release in the same area; F1 opens the manual once per
+// press in every window.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "KeyCodes.h"
 #include "window_test_support.h"
@@ -57,6 +62,116 @@ TEST(MachineInput, KeysSpinOrInsertACoin) {
     EXPECT_EQ(rig.machine.KeyDown(c.key), c.consumed) << c.key;
     EXPECT_EQ(OutcomeOf(rig), c.outcome) << c.key;
   }
+}
+
+TEST(MachineInput, AClickIsAPressAndAReleaseOfTheLeftButtonInTheSameArea) {
+  constexpr Point handle{300, 160};
+  constexpr Point handleEdge{152, 128};
+  constexpr Point dome{200, 20};
+  constexpr Point outside{100, 300};
+  constexpr auto L = MouseButton::Left;
+  constexpr auto R = MouseButton::Other;
+  struct Step {
+    bool press;
+    Point at;
+    MouseButton button;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    Outcome outcome;
+  };
+  const Case cases[] = {
+      {"press and release on the handle", {{true, handle, L}, {false, handle, L}}, Outcome::Spin},
+      {"moved within the handle's area", {{true, handle, L}, {false, handleEdge, L}}, Outcome::Spin},
+      {"press and release on the dome", {{true, dome, L}, {false, dome, L}}, Outcome::Coin},
+      {"pressed on the handle, released on the dome", {{true, handle, L}, {false, dome, L}}, Outcome::Nothing},
+      {"pressed on the dome, released outside", {{true, dome, L}, {false, outside, L}}, Outcome::Nothing},
+      {"pressed outside, released on the dome", {{true, outside, L}, {false, dome, L}}, Outcome::Nothing},
+      {"a release without a press", {{false, dome, L}}, Outcome::Nothing},
+      {"the other button", {{true, dome, R}, {false, dome, R}}, Outcome::Nothing},
+      {"the other button pressed meanwhile", {{true, dome, L}, {true, dome, R}, {false, dome, L}}, Outcome::Nothing},
+      {"the other button released meanwhile",
+       {{true, dome, L}, {false, dome, R}, {false, dome, L}},
+       Outcome::Nothing},
+      {"one release ends the click", {{true, dome, L}, {false, outside, L}, {false, dome, L}}, Outcome::Nothing},
+  };
+  for (const Case& c : cases) {
+    MachineRig rig;
+    for (const Step& step : c.steps) {
+      if (step.press) {
+        rig.machine.Press(step.at, step.button);
+      } else {
+        rig.machine.Release(step.at, step.button);
+      }
+    }
+    EXPECT_EQ(OutcomeOf(rig), c.outcome) << c.what;
+  }
+}
+
+TEST(MachineInput, F1OpensTheManualOncePerPressWithoutAModifierInEveryWindow) {
+  struct Case {
+    KeyPress key;
+    bool opens;
+    bool taken;
+  };
+  const Case cases[] = {
+      {{KeyF1}, true, true},
+      {{KeyF1, true}, false, true},  // an auto-repeat of a held F1
+      {{KeyF1, false, KeyModifiers::Shift}, false, false},
+      {{KeyF1, false, KeyModifiers::Control}, false, false},
+      {{KeyF1, false, KeyModifiers::Alt}, false, false},
+      {{KeyF1, false, KeyModifiers::Logo}, false, false},
+      {{KeyF1, true, KeyModifiers::Shift | KeyModifiers::Control}, false, false},
+      {{113}, false, false},  // F2
+  };
+  for (const bool machineWindow : {true, false}) {
+    for (const Case& c : cases) {
+      MachineRig rig;
+      int opened = 0;
+      rig.machine.Commands().manual = [&opened] { ++opened; };
+      const bool taken = machineWindow ? rig.machine.KeyDown(c.key) : rig.machine.KeyDownInOtherWindow(c.key);
+      const std::string what = std::to_string(c.key.code) + (c.key.repeat ? " repeat " : " ") +
+                               std::to_string(static_cast<unsigned>(c.key.modifiers)) +
+                               (machineWindow ? " in the machine's window" : " in another window");
+      EXPECT_EQ(opened, c.opens ? 1 : 0) << what;
+      EXPECT_EQ(taken, c.taken) << what;
+      EXPECT_EQ(OutcomeOf(rig), Outcome::Nothing) << what;
+    }
+  }
+}
+
+TEST(MachineInput, OtherWindowsLeaveTheMachinesKeysAlone) {
+  MachineRig rig;
+  for (int key : {KeyEnter, KeyB, KeyRightWindows}) EXPECT_FALSE(rig.machine.KeyDownInOtherWindow(key)) << key;
+  EXPECT_EQ(OutcomeOf(rig), Outcome::Nothing);
+}
+
+// Spin and coin keys act also when held: each repeat is one more press, and
+// the modifiers do not matter to them.
+TEST(MachineInput, HeldAndModifiedCoinKeysInsertCoins) {
+  MachineRig rig;
+  rig.machine.KeyDown({KeyB, false, KeyModifiers::Shift});
+  rig.machine.KeyDown({KeyB, true, KeyModifiers::Shift});
+  EXPECT_EQ(rig.sounds.Count("coin"), 2);
+  EXPECT_EQ(rig.machine.Session().Wager, 2);
+}
+
+// The manual changes nothing in the game, so F1 opens it also while a spin
+// waits, and the spin goes on.
+TEST(MachineInput, F1DuringASpinOpensTheManualAndTheSpinGoesOn) {
+  MachineRig rig;
+  int opened = 0;
+  rig.machine.Commands().manual = [&opened] { ++opened; };
+  rig.clock.onEvents = [&] {
+    if (opened == 0) {
+      EXPECT_TRUE(rig.machine.KeyDown(KeyF1));
+    }
+  };
+  for (int coin = 0; coin < 3; ++coin) rig.machine.Click({200, 20});
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(rig.machine.Session().SpinCount[0], 1);
+  EXPECT_EQ(rig.sounds.Count("stop"), 3);
 }
 
 TEST(MachineInput, NothingActsWhileTheMachineIsBusy) {

@@ -22,6 +22,9 @@ endforeach()
 target_link_libraries(machine_test PRIVATE tikirama_saves)
 target_link_libraries(menus_test PRIVATE tikirama_sound)
 
+# The running game between the machine and a front end.
+tikirama_machine_test(running_game_test unit tikirama_game)
+
 # The spin animation, with the machine for its window side.
 tikirama_machine_test(spin_animation_test unit tikirama_machine)
 
@@ -37,7 +40,7 @@ gtest_discover_tests(startup_test PROPERTIES LABELS unit)
 
 add_executable(qt_clock_test ${CMAKE_CURRENT_SOURCE_DIR}/qt_clock_test.cpp)
 target_include_directories(qt_clock_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(qt_clock_test PRIVATE tikirama_qt_app Qt6::Widgets GTest::gtest_main)
+target_link_libraries(qt_clock_test PRIVATE tikirama_qt_app tikirama_machine Qt6::Widgets GTest::gtest_main)
 gtest_discover_tests(qt_clock_test PROPERTIES LABELS unit)
 
 add_test(NAME e2e_play_test

@@ -21,9 +21,9 @@ Colour ScreenPixel(MachineRig& rig, int x, int y) { return Colour::FromPixel(rig
 TEST(Machine, LoadNamesTheFirstGameAndPutsTheWholePictureOnTheScreen) {
   windowtest::Fakes fakes;
   windowtest::FakeHost host;
-  Machine machine(windowtest::TestSession(), fakes.graphics, host, fakes.Services());
+  Machine machine(windowtest::TestSession(), fakes.graphics, fakes.Services());
   EXPECT_TRUE(host.presented.empty());  // nothing is shown before the load
-  machine.Load();
+  machine.Load(host);
   EXPECT_EQ(host.caption, "Tropical Tikirama 95");
   EXPECT_EQ(machine.Screen().Width(), 558);
   EXPECT_EQ(machine.Screen().Height(), 524);

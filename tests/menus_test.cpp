@@ -147,12 +147,26 @@ TEST(MainMenus, StartUpMarksMatchTheStartUpSession) {
   EXPECT_EQ(coinValues[marks.CheckedIndex(MenuItem::BetAmount)], s.CoinValue);
   EXPECT_EQ(marks.CheckedIndex(MenuItem::SoundSwitch), s.SoundOn ? 0 : 1);
   EXPECT_EQ(marks.CheckedIndex(MenuItem::NewGame), s.CurrentTheme);
+  // The coin's caption and the captions beside the digits, in the colours
+  // of the checked bet and digit colour, and the digits in that colour.
+  const char* coinLabels[] = {"$10", "$5", "$1"};
+  const int coinLabelColors[] = {9, 12, 14};
+  const int digitLabelColors[] = {12, 14, 12, 15, 10, 14, 12};
+  const auto bet = static_cast<std::size_t>(marks.CheckedIndex(MenuItem::BetAmount));
+  const auto digits = static_cast<std::size_t>(marks.CheckedIndex(MenuItem::DigitColor));
+  EXPECT_EQ(s.CoinLabel, coinLabels[bet]);
+  EXPECT_EQ(s.CoinLabelColor, coinLabelColors[bet]);
+  EXPECT_EQ(s.MaxWager, 3 * coinValues[bet]);
+  EXPECT_EQ(s.LabelColor, digitLabelColors[digits]);
+  EXPECT_TRUE(rig.graphics.SmallDigits.Pixels() == rig.graphics.ColouredDigits[digits].Pixels());
 }
 
 TEST(MenuBarMarks, CheckingAGroupItemClearsTheRestAndTellsTheListener) {
   MenuBarMarks marks;
   windowtest::FakeHost listener;
   marks.Watch(&listener);
+  listener.checkChanges.clear();  // what watching told, see below
+  listener.enabledChanges.clear();
   marks.SetChecked({MenuItem::DigitColor, 5}, true);
   for (int k = 0; k < 7; ++k) EXPECT_EQ(marks.Checked({MenuItem::DigitColor, k}), k == 5) << k;
   ASSERT_EQ(listener.checkChanges.size(), 2u);
@@ -165,6 +179,33 @@ TEST(MenuBarMarks, CheckingAGroupItemClearsTheRestAndTellsTheListener) {
   marks.SetEnabled({MenuItem::Quit, 0}, true);
   EXPECT_EQ(listener.checkChanges.size(), 2u);
   EXPECT_TRUE(listener.enabledChanges.empty());
+}
+
+// A new menu bar learns the marks one way only: watching tells it every
+// entry's mark and enabled state, as the game keeps them now.
+TEST(MenuBarMarks, WatchingTellsTheListenerEveryMarkAsItIsNow) {
+  MenuBarMarks marks;
+  marks.SetChecked({MenuItem::SpinSpeed, 3}, true);
+  marks.SetEnabled({MenuItem::OptionsMenu, 0}, false);
+  windowtest::FakeHost listener;
+  marks.Watch(&listener);
+  std::size_t entries = 0;
+  for (const MenuEntry& e : MenuTable()) {
+    if (e.kind == EntryKind::Separator) continue;
+    ASSERT_LT(entries, listener.checkChanges.size());
+    EXPECT_EQ(listener.checkChanges[entries].id, e.id);
+    EXPECT_EQ(listener.checkChanges[entries].on, marks.Checked(e.id)) << MenuIdName(e.id);
+    EXPECT_EQ(listener.enabledChanges[entries].id, e.id);
+    EXPECT_EQ(listener.enabledChanges[entries].on, marks.Enabled(e.id)) << MenuIdName(e.id);
+    ++entries;
+  }
+  EXPECT_EQ(listener.checkChanges.size(), entries);
+  EXPECT_EQ(listener.enabledChanges.size(), entries);
+  EXPECT_TRUE(marks.Checked({MenuItem::SpinSpeed, 3}));
+  EXPECT_FALSE(marks.Enabled({MenuItem::OptionsMenu, 0}));
+  marks.Watch(nullptr);
+  marks.SetChecked({MenuItem::SpinSpeed, 0}, true);
+  EXPECT_EQ(listener.checkChanges.size(), entries);
 }
 
 TEST(MenuBarMarks, TogglesAreIndependentAndPlainItemsTakeNoMark) {

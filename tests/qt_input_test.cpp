@@ -1,11 +1,15 @@
 // The Qt window's side of the player's input: mouse clicks map to the
-// machine's pixels, Qt's keys to the machine's key codes, and an Enter the
-// machine used is consumed.
+// machine's pixels, Qt's keys to the machine's key presses, an Enter the
+// machine used is consumed, and F1 reaches the machine's rule in the
+// machine's window and in every other one.
 #include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QDialog>
+
 #include "KeyCodes.h"
+#include "OtherWindowKeys.h"
 #include "QtKeys.h"
 #include "qt_window_rig.h"
 #include "test_application.h"
@@ -75,6 +79,71 @@ TEST(QtKeys, MapQtKeysToTheMachinesCodes) {
     const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, 0, c.nativeKey, 0);
     EXPECT_EQ(MachineKeyCode(event), c.code) << c.key << " " << c.nativeKey;
   }
+}
+
+TEST(QtKeys, APressCarriesItsRepeatAndItsModifiersButNotTheKeypad) {
+  testing::TestApp();  // as above, a key event names the primary keyboard
+  struct Case {
+    Qt::KeyboardModifiers modifiers;
+    bool repeat;
+    KeyModifiers expected;
+  };
+  const Case cases[] = {
+      {Qt::NoModifier, false, KeyModifiers::None},
+      {Qt::NoModifier, true, KeyModifiers::None},
+      {Qt::KeypadModifier, false, KeyModifiers::None},
+      {Qt::ShiftModifier, false, KeyModifiers::Shift},
+      {Qt::ControlModifier | Qt::AltModifier, true, KeyModifiers::Control | KeyModifiers::Alt},
+      {Qt::MetaModifier, false, KeyModifiers::Logo},
+  };
+  for (const Case& c : cases) {
+    const QKeyEvent event(QEvent::KeyPress, Qt::Key_F1, c.modifiers, QString(), c.repeat);
+    const KeyPress press = MachineKeyPress(event);
+    EXPECT_EQ(press.code, KeyF1);
+    EXPECT_EQ(press.repeat, c.repeat);
+    EXPECT_EQ(press.modifiers, c.expected) << static_cast<unsigned>(c.expected);
+  }
+}
+
+// F1 in the machine's window and in a dialog opens the manual for its first
+// press only; the filter for the other windows leaves the machine's window
+// to the machine.
+TEST(QtInput, F1OpensTheManualOncePerPressInEveryWindow) {
+  WindowRig rig;
+  int opened = 0;
+  rig.machine().Commands().manual = [&opened] { ++opened; };
+  int otherWindowKeys = 0;
+  OtherWindowKeys keys(rig.window.get(), [&](KeyPress key) {
+    ++otherWindowKeys;
+    return rig.machine().KeyDownInOtherWindow(key);
+  });
+  QApplication::instance()->installEventFilter(&keys);
+  QDialog dialog;
+  for (QWidget* target : {static_cast<QWidget*>(&rig.window->Screen()), static_cast<QWidget*>(&dialog)}) {
+    opened = 0;
+    otherWindowKeys = 0;
+    for (const bool repeat : {false, true, true}) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier, QString(), repeat);
+      QCoreApplication::sendEvent(target, &press);
+      EXPECT_TRUE(press.isAccepted());
+    }
+    EXPECT_EQ(opened, 1) << target->metaObject()->className();
+    EXPECT_EQ(otherWindowKeys, target == &dialog ? 3 : 0) << target->metaObject()->className();
+  }
+  QApplication::instance()->removeEventFilter(&keys);
+  EXPECT_EQ(OutcomeOf(rig), Outcome::Nothing);
+}
+
+// Enter in a dialog is the dialog's: it never reaches the machine's spin.
+TEST(QtInput, TheMachinesKeysInADialogStayThere) {
+  WindowRig rig;
+  OtherWindowKeys keys(rig.window.get(), [&](KeyPress key) { return rig.machine().KeyDownInOtherWindow(key); });
+  QApplication::instance()->installEventFilter(&keys);
+  QDialog dialog;
+  QTest::keyClick(&dialog, Qt::Key_B);
+  QTest::keyClick(&dialog, Qt::Key_Return);
+  QApplication::instance()->removeEventFilter(&keys);
+  EXPECT_EQ(OutcomeOf(rig), Outcome::Nothing);
 }
 
 TEST(QtInput, TheRightLogoKeyInsertsACoinAndTheLeftOneDoesNot) {

@@ -13,13 +13,15 @@ namespace tikirama::windowtest {
 // The application comes first: the fakes' pictures would otherwise make a
 // plain GUI application, which has no widgets.
 struct WindowRig : testing::WithTestApp {
-  WindowRig() {
-    window = std::make_unique<MainWindow>(TestSession(), fakes.graphics, fakes.Services());
+  WindowRig() : machine_(TestSession(), fakes.graphics, fakes.Services()) {
+    window = std::make_unique<MainWindow>(machine_);
+    machine_.Load(*window);
     fakes.Forget();
   }
-  Machine& machine() { return window->TheMachine(); }
+  Machine& machine() { return machine_; }
 
   Fakes fakes;
+  Machine machine_;
   std::unique_ptr<MainWindow> window;
 };
 

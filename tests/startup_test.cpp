@@ -1,7 +1,9 @@
 // The start-up's view of the program's folder and the session defaults.
 #include <gtest/gtest.h>
 
+#include "BannerFile.h"
 #include "StartUp.h"
+#include "ThemeInfo.h"
 
 namespace tikirama {
 namespace {
@@ -16,6 +18,19 @@ TEST(StartUp, ProgramFolderHasNoBlanksAndNoClosingSlash) {
                        Case{"C:\\Games\\Tiki\\", "C:\\Games\\Tiki"}, Case{"C:\\", "C:"}}) {
     EXPECT_EQ(ProgramFolder(c.given), c.folder) << c.given;
   }
+}
+
+TEST(KeepSavesIn, SessionReadsDataAndSavesInTheirFoldersAndAboutNamesTheSaves) {
+  GameSession s;
+  s.AboutText = "About the game.";
+  s.ThemeInfo = ThemeTableRow(1);
+  s.AppDir = ProgramFolder("/usr/share/tikirama");
+  KeepSavesIn(s, "/home/ann/.local/share/tikirama");
+  EXPECT_EQ(AppFile(s, "CORAL.BMP"), "/usr/share/tikirama/CORAL.BMP");
+  EXPECT_EQ(SaveFile(s, "CORAL.SAV"), "/home/ann/.local/share/tikirama/CORAL.SAV");
+  EXPECT_EQ(BannerFilePath(s), "/home/ann/.local/share/tikirama/CORAL.BAN");
+  EXPECT_EQ(s.AboutText,
+            "About the game.\r\n\r\nYour saved games are kept in /home/ann/.local/share/tikirama.");
 }
 
 TEST(StartUp, FileInTheRootFolderHasExactlyOneSlash) {

@@ -150,9 +150,8 @@ struct Fakes {
 
 // A loaded machine over a fake front end, as the start-up leaves it.
 struct MachineRig : Fakes {
-  explicit MachineRig(GameSession session = TestSession()) : machine(std::move(session), graphics, host, Services()) {
-    machine.Marks().Watch(&host);
-    machine.Load();
+  explicit MachineRig(GameSession session = TestSession()) : machine(std::move(session), graphics, Services()) {
+    machine.Load(host);
     Forget();
     host.presented.clear();
     host.checkChanges.clear();

@@ -1,5 +1,7 @@
 #include "SoundMenu.h"
 
+#include "StartSettings.h"
+
 namespace tikirama {
 
 namespace {
@@ -15,10 +17,10 @@ constexpr MenuId ItemOf(SoundItem item) { return {MenuItem::SoundGroup, static_c
 SoundMenu::SoundMenu(GameSession& session, MenuMarks& marks) : session_(session), marks_(marks) {}
 
 void SoundMenu::MarkStartUp() {
-  marks_.SetChecked(On, true);
-  marks_.SetChecked(Off, false);
-  for (int i = 0; i < SoundItemCount; ++i) marks_.SetChecked({MenuItem::SoundGroup, i}, true);
-  marks_.SetChecked(MusicItem, false);
+  marks_.SetChecked(On, StartSoundOn);
+  marks_.SetChecked(Off, !StartSoundOn);
+  for (int i = 0; i < SoundItemCount; ++i) marks_.SetChecked({MenuItem::SoundGroup, i}, StartEachSoundOn);
+  marks_.SetChecked(MusicItem, StartMusicOn);
 }
 
 void SoundMenu::SetMusicSwitch(MusicSwitch* music) {

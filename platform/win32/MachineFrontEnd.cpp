@@ -1,12 +1,7 @@
 #include "MachineFrontEnd.h"
 
-#include "BannerTextCommand.h"
 #include "BuiltInArt.h"
-#include "HelpMenuCommands.h"
-#include "KeyCodes.h"
-#include "LoadSaveCommand.h"
 #include "MenuTable.h"
-#include "StartUp.h"
 #include "Utf16.h"
 #include "WaveOutput.h"
 
@@ -29,70 +24,38 @@ std::string ProgramDirectory() {
   return Utf8(slash == std::wstring::npos ? std::wstring() : path.substr(0, slash));
 }
 
-// The machine's neutral code of a key; KeyNone for every key it does not know.
-int MachineKey(int virtualKey) {
-  switch (virtualKey) {
-    case VK_RETURN: return KeyEnter;
-    case 'B': return KeyB;
-    case VK_RWIN: return KeyRightWindows;
-    default: return KeyNone;
-  }
-}
-
 }  // namespace
 
 MachineFrontEnd::MachineFrontEnd(HINSTANCE instance)
-    : instance_(instance),
+    : clock_([this] { return game_ && TheMachine().Closed(); },
+             [this] {
+               if (game_) CloseRequested();
+             }),
       dialogs_(files_, warnings_),
       timers_(instance),
-      random_(MakeClockSeededRandom()),
-      graphics_(art::BuiltInArt()),
-      sequencer_(midi_, files_),
       menus_(MenuTable()) {
-  GameSession session = StartUpSession(ProgramFolder(ProgramDirectory()));
-  // The sounds are made for the machine's own session and marks as the
-  // machine is made, before its load; they ask the window whether it is
-  // minimized.
-  const auto makeSounds = [this](GameSession& machineSession, MenuMarks& marks) -> SoundEffects& {
-    sound_.emplace(machineSession, files_, *random_, [this] { return Minimized(); }, marks,
-                   std::make_unique<WaveOutput>());
-    return sound_->Effects();
-  };
-  machine_ = std::make_unique<Machine>(std::move(session), graphics_, *this,
-                                       MachineServices{makeSounds, clock_, warnings_, *random_, text_, timers_, files_});
-  window_ = std::make_unique<MainWindow>(instance, machine_->Screen().Pixels(), menus_.Handle(), *this);
+  game_ = std::make_unique<RunningGame>(FrontEnd{
+      .gameFolder = ProgramDirectory(),
+      .saveFolder = {},
+      .builtInArt = art::BuiltInArt(),
+      .clock = clock_,
+      .timers = timers_,
+      .text = text_,
+      .messages = warnings_,
+      .files = files_,
+      .dialogs = {dialogs_, dialogs_, dialogs_, dialogs_, dialogs_},
+      .soundOutput = std::make_unique<WaveOutput>(),
+      .music = &midi_,
+  });
+  window_ = std::make_unique<MainWindow>(instance, TheMachine().Screen().Pixels(), menus_.Handle(), *this);
   menus_.GivenToWindow(window_->Handle());
   warnings_.SetOwner(window_->Handle());
   dialogs_.SetOwner(window_->Handle());
-  dialogs_.SetHelp([this] { OpenManual(machine_->Session(), dialogs_); });
-  machine_->Marks().Watch(this);
-  // The marks set while the machine was made (the Sound menu's) reach the
-  // menus now.
-  for (const MenuEntry& entry : MenuTable()) {
-    if (entry.kind == EntryKind::Separator) continue;
-    menus_.CheckChanged(entry.id, machine_->Marks().Checked(entry.id));
-    menus_.EnabledChanged(entry.id, machine_->Marks().Enabled(entry.id));
-  }
-
-  GameSession& s = machine_->Session();
-  music_ = std::make_unique<MusicPlayer>(s, sequencer_, warnings_, timers_);
-  sound_->SetMusicSwitch(music_.get());
-  savedGames_ = std::make_unique<SavedGames>(s, *machine_, machine_->Marks(), warnings_, files_);
-  machine_->SetCommands({
-      .loadSave = [this](int index) { RunLoadSaveCommand(*savedGames_, dialogs_, index); },
-      .bannerText = [this] { ChangeBannerText(machine_->Session(), dialogs_, files_, warnings_); },
-      .about = [this] { ShowAbout(machine_->Session(), dialogs_); },
-      .manual = [this] { OpenManual(machine_->Session(), dialogs_); },
-      .catalog = [this] { ShowCatalog(machine_->Session(), dialogs_); },
-      .sound = [this](MenuId id) { sound_->Menu().Choose(id); },
-      .closing = [this] { sound_->Shutdown(); },
-  });
-  machine_->Load();
+  dialogs_.SetHelp([this] { game_->OpenManual(); });
+  game_->Start(*this);
 }
 
-MachineFrontEnd::~MachineFrontEnd() {
-  if (machine_) machine_->Marks().Watch(nullptr);
-}
+MachineFrontEnd::~MachineFrontEnd() = default;
 
 int MachineFrontEnd::Run(int showCommand) {
   window_->Show(showCommand);
@@ -110,36 +73,27 @@ void MachineFrontEnd::Play(Input input) {
   input();
 }
 
-void MachineFrontEnd::Pressed(Point machine) { pressed_ = ClickAreaAt(machine); }
+void MachineFrontEnd::Pressed(Point machine) { TheMachine().Press(machine, MouseButton::Left); }
 
 void MachineFrontEnd::Released(Point machine) {
-  // A click is a press and a release in the same click area.
-  const auto pressed = pressed_;
-  pressed_.reset();
-  if (!pressed || !*pressed || ClickAreaAt(machine) != *pressed) return;
-  Play([&] { machine_->Click(machine); });
+  Play([&] { TheMachine().Release(machine, MouseButton::Left); });
 }
 
-bool MachineFrontEnd::KeyDown(int virtualKey) {
-  if (virtualKey == VK_F1) {
-    // The manual opens also while a play runs: it changes nothing in the game.
-    OpenManual(machine_->Session(), dialogs_);
-    return true;
-  }
+bool MachineFrontEnd::KeyDown(KeyPress key) {
   bool used = false;
-  Play([&] { used = machine_->KeyDown(MachineKey(virtualKey)); });
+  Play([&] { used = TheMachine().KeyDown(key); });
   return used;
 }
 
 void MachineFrontEnd::Command(int commandId) {
-  if (const auto item = menus_.CommandItem(commandId)) Play([&] { machine_->Choose(*item); });
+  if (const auto item = menus_.CommandItem(commandId)) Play([&] { TheMachine().Choose(*item); });
 }
 
 void MachineFrontEnd::MenuOpening(HMENU menu) {
-  if (const auto id = menus_.MenuOf(menu)) machine_->MenuOpening(*id);
+  if (const auto id = menus_.MenuOf(menu)) TheMachine().MenuOpening(*id);
 }
 
-void MachineFrontEnd::CloseRequested() { machine_->Close(); }
+void MachineFrontEnd::CloseRequested() { TheMachine().Close(); }
 
 void MachineFrontEnd::Present(Rect area) { window_->Present(area); }
 
@@ -151,7 +105,9 @@ void MachineFrontEnd::HideBonusCaption() { window_->HideCaption(); }
 
 bool MachineFrontEnd::Minimized() const { return window_ && window_->Minimized(); }
 
-void MachineFrontEnd::StopWaiting() { clock_.MachineClosing(); }
+// The clock asks the play guard after every message whether the machine has
+// been closed, so a wait ends without being told.
+void MachineFrontEnd::StopWaiting() {}
 
 void MachineFrontEnd::EndProgram() {
   ended_ = true;

@@ -3,21 +3,14 @@
 #include <windows.h>
 
 #include <memory>
-#include <optional>
 
-#include "ClockedSequencer.h"
 #include "GdiTextRenderer.h"
-#include "Graphics.h"
-#include "Machine.h"
 #include "MachineHost.h"
 #include "MainWindow.h"
 #include "MenuBar.h"
 #include "MessageLoopClock.h"
 #include "MidiOutPort.h"
-#include "MusicPlayer.h"
-#include "RandomSource.h"
-#include "SavedGames.h"
-#include "SoundSystem.h"
+#include "RunningGame.h"
 #include "WarningBoxes.h"
 #include "WindowTimers.h"
 #include "WindowsDialogs.h"
@@ -25,10 +18,11 @@
 
 namespace tikirama::win32 {
 
-// The Windows side of the game: it makes the window with its menus, the
-// clock, the timers, the files, the sound output, the MIDI device and the
-// dialogs, hands them to the machine, and passes the window's events on.
-// It decides nothing about the game.
+// The Windows side of the game: it hands the running game the clock, the
+// timers, the files, the text renderer, the warnings, the dialogs, the wave
+// output and the MIDI device, makes the window with its menus around the
+// machine, and passes the window's events on. It decides nothing about the
+// game.
 class MachineFrontEnd : public WindowEvents, public MachineHost {
  public:
   explicit MachineFrontEnd(HINSTANCE instance);
@@ -41,7 +35,7 @@ class MachineFrontEnd : public WindowEvents, public MachineHost {
   // WindowEvents.
   void Pressed(Point machine) override;
   void Released(Point machine) override;
-  bool KeyDown(int virtualKey) override;
+  bool KeyDown(KeyPress key) override;
   void Command(int commandId) override;
   void MenuOpening(HMENU menu) override;
   void CloseRequested() override;
@@ -62,25 +56,18 @@ class MachineFrontEnd : public WindowEvents, public MachineHost {
   // resolution, which the animation's steps need and an idle machine does not.
   template <typename Input>
   void Play(Input input);
+  Machine& TheMachine() { return game_->TheMachine(); }
 
-  HINSTANCE instance_;
   MessageLoopClock clock_;
   WarningBoxes warnings_;
   WindowsFileStore files_;
   WindowsDialogs dialogs_;
   GdiTextRenderer text_;
   WindowTimers timers_;
-  std::unique_ptr<RandomSource> random_;
-  Graphics graphics_;
   MidiOutPort midi_;
-  ClockedSequencer sequencer_;
   MenuBar menus_;
-  std::optional<SoundSystem> sound_;
-  std::unique_ptr<Machine> machine_;
+  std::unique_ptr<RunningGame> game_;
   std::unique_ptr<MainWindow> window_;
-  std::unique_ptr<SavedGames> savedGames_;
-  std::unique_ptr<MusicPlayer> music_;
-  std::optional<std::optional<ClickArea>> pressed_;  // the area a press began in
   bool ended_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "Dpi.h"
+#include "MachineHost.h"
 #include "Resources.h"
 #include "ScreenScale.h"
 #include "Utf16.h"
@@ -27,6 +28,30 @@ void RegisterMachineClass(HINSTANCE instance, WNDPROC procedure) {
                                                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
   windowClass.lpszClassName = ClassName;
   RegisterClassExW(&windowClass);
+}
+
+// The machine's neutral code of a key; KeyNone for every key it does not know.
+int MachineKey(WPARAM virtualKey) {
+  switch (virtualKey) {
+    case VK_RETURN: return KeyEnter;
+    case 'B': return KeyB;
+    case VK_RWIN: return KeyRightWindows;
+    case VK_F1: return KeyF1;
+    default: return KeyNone;
+  }
+}
+
+bool Held(int virtualKey) { return GetKeyState(virtualKey) < 0; }
+
+// A WM_KEYDOWN as the machine reads it: bit 30 of lParam is set when the key
+// was already down, which makes this an auto-repeat.
+KeyPress MachineKeyPress(WPARAM wParam, LPARAM lParam) {
+  KeyModifiers modifiers = KeyModifiers::None;
+  if (Held(VK_SHIFT)) modifiers = modifiers | KeyModifiers::Shift;
+  if (Held(VK_CONTROL)) modifiers = modifiers | KeyModifiers::Control;
+  if (Held(VK_MENU)) modifiers = modifiers | KeyModifiers::Alt;
+  if (Held(VK_LWIN) || Held(VK_RWIN)) modifiers = modifiers | KeyModifiers::Logo;
+  return {MachineKey(wParam), (lParam & (1L << 30)) != 0, modifiers};
 }
 
 Rect WorkAreaOf(HWND window) {
@@ -112,7 +137,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       events_.Released(MachineAt(lParam));
       return 0;
     case WM_KEYDOWN:
-      if (events_.KeyDown(static_cast<int>(wParam))) return 0;
+      if (events_.KeyDown(MachineKeyPress(wParam, lParam))) return 0;
       break;
     case WM_COMMAND:
       if (HIWORD(wParam) == 0 && lParam == 0) {
@@ -191,12 +216,12 @@ void MainWindow::Draw(HDC dc, const Rect& machine) {
 
 void MainWindow::DrawCaption(HDC dc) {
   if (!captionFont_) {
-    captionFont_ = CreateFontW(-18 * scale_, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS,
+    captionFont_ = CreateFontW(-BonusCaptionPixelHeight * scale_, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS,
                                CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
   }
   HGDIOBJ previous = SelectObject(dc, captionFont_);
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, RGB(255, 255, 0));
+  SetTextColor(dc, RGB(BonusCaptionColour.r, BonusCaptionColour.g, BonusCaptionColour.b));
   const Rect area = ClientRect(captionArea_, scale_);
   RECT box{area.x, area.y, area.Right(), area.Bottom()};
   DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &box, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Geometry.h"
+#include "KeyCodes.h"
 #include "PixelBuffer.h"
 
 namespace tikirama::win32 {
@@ -18,8 +19,9 @@ class WindowEvents {
   // outside the machine when the mouse was captured).
   virtual void Pressed(Point machine) = 0;
   virtual void Released(Point machine) = 0;
-  // A key went down, by its virtual-key code; true when the game used it.
-  virtual bool KeyDown(int virtualKey) = 0;
+  // A key went down, in the machine's neutral codes; true when the game
+  // used it.
+  virtual bool KeyDown(KeyPress key) = 0;
   // A menu command, by the command id the menu bar gave the item.
   virtual void Command(int commandId) = 0;
   // A drop-down menu of the menu bar is about to open.
@@ -52,8 +54,9 @@ class MainWindow {
   // Copies this part of the screen picture to the screen now, without
   // waiting for a paint message.
   void Present(const Rect& machine);
-  // A caption over the picture inside `area`, yellow, bold, centred and
-  // wrapped; it shows at once, and hiding it uncovers the picture beneath.
+  // A caption over the picture inside `area`, bold, in the bonus caption's
+  // height and colour (MachineHost.h), centred and wrapped; it shows at
+  // once, and hiding it uncovers the picture beneath.
   void ShowCaption(const std::string& text, const Rect& area);
   void HideCaption();
   bool Minimized() const { return window_ && IsIconic(window_); }

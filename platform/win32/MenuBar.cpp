@@ -41,7 +41,7 @@ MenuBar::MenuBar(std::span<const MenuEntry> table) : bar_(CreateMenu()) {
         item.cbSize = sizeof item;
         item.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_ID | MIIM_STATE;
         item.fType = MFT_STRING | (entry.mark == MarkKind::OneOf ? MFT_RADIOCHECK : 0);
-        item.fState = entry.start == StartMark::Checked ? MFS_CHECKED : MFS_UNCHECKED;
+        item.fState = MFS_UNCHECKED;  // the game's marks arrive as a MenuBarListener
         item.wID = command;
         item.dwTypeData = const_cast<wchar_t*>(caption.c_str());
         InsertMenuItemW(parent, position, TRUE, &item);

@@ -2,9 +2,12 @@
 
 #include <mmsystem.h>
 
+#include <utility>
+
 namespace tikirama::win32 {
 
-MessageLoopClock::MessageLoopClock() {
+MessageLoopClock::MessageLoopClock(std::function<bool()> closed, std::function<void()> close)
+    : closed_(std::move(closed)), close_(std::move(close)) {
   QueryPerformanceFrequency(&frequency_);
   QueryPerformanceCounter(&start_);
 }
@@ -22,17 +25,12 @@ void MessageLoopClock::WaitUntil(std::uint64_t ms) {
   for (std::uint64_t now = NowMs(); now < ms; now = NowMs()) Sleep(static_cast<DWORD>(ms - now));
 }
 
-void MessageLoopClock::LetEventsIn() {
-  ThrowIfClosed();
-  DispatchWaiting();
-  ThrowIfClosed();
-}
+void MessageLoopClock::LetEventsIn() { DispatchWaiting(); }
 
 void MessageLoopClock::LetEventsInUntil(std::uint64_t ms) {
-  ThrowIfClosed();
   for (;;) {
     DispatchWaiting();
-    ThrowIfClosed();
+    if (Closed()) return;
     const std::uint64_t now = NowMs();
     if (now >= ms) return;
     MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(ms - now), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
@@ -44,17 +42,13 @@ void MessageLoopClock::DispatchWaiting() {
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
       PostQuitMessage(static_cast<int>(message.wParam));
-      closing_ = true;
+      if (close_) close_();
       return;
     }
     TranslateMessage(&message);
     DispatchMessageW(&message);
-    if (closing_) return;
+    if (Closed()) return;
   }
-}
-
-void MessageLoopClock::ThrowIfClosed() const {
-  if (closing_) throw MachineClosed();
 }
 
 FineTimerResolution::FineTimerResolution() : set_(timeBeginPeriod(1) == TIMERR_NOERROR) {}

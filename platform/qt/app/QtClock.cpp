@@ -15,16 +15,11 @@ std::uint64_t QtClock::NowMs() {
 
 void QtClock::WaitUntil(std::uint64_t ms) { std::this_thread::sleep_until(TimeOf(ms)); }
 
-void QtClock::LetEventsIn() {
-  ThrowIfClosed();
-  QCoreApplication::processEvents();
-  ThrowIfClosed();
-}
+void QtClock::LetEventsIn() { QCoreApplication::processEvents(); }
 
 void QtClock::LetEventsInUntil(std::uint64_t ms) {
-  ThrowIfClosed();
   // The loop sleeps in the event dispatcher until an event or the timer
-  // arrives; a close of the machine quits it early.
+  // arrives; StopWaiting ends it early with a code of its own.
   while (NowMs() < ms) {
     QEventLoop loop;
     QTimer wakeUp;
@@ -34,19 +29,14 @@ void QtClock::LetEventsInUntil(std::uint64_t ms) {
     const auto remaining = TimeOf(ms) - std::chrono::steady_clock::now();
     wakeUp.start(std::max<int>(1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(remaining).count())));
     pause_ = &loop;
-    loop.exec();
+    const int stopped = loop.exec();
     pause_ = nullptr;
-    ThrowIfClosed();
+    if (stopped != 0) return;
   }
 }
 
-void QtClock::MachineClosing() {
-  closing_ = true;
-  if (pause_) pause_->quit();
-}
-
-void QtClock::ThrowIfClosed() const {
-  if (closing_) throw MachineClosed();
+void QtClock::StopWaiting() {
+  if (pause_) pause_->exit(1);
 }
 
 }  // namespace tikirama

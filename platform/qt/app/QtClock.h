@@ -8,8 +8,8 @@
 namespace tikirama {
 
 // The game's tick counter over the steady clock, with waits that sleep rather
-// than spin. Once the machine has been closed during a play, the next point
-// that lets window events in throws MachineClosed, which abandons the play.
+// than spin. Whether the machine has been closed is the play guard's to
+// know: the clock only ends a pause early when told to stop waiting.
 class QtClock : public Clock {
  public:
   QtClock();
@@ -20,8 +20,8 @@ class QtClock : public Clock {
   void LetEventsInUntil(std::uint64_t ms) override;
 
   // The player closed the main window while a play runs: a pause that is
-  // letting events in ends now, and every later event point throws.
-  void MachineClosing();
+  // letting events in returns now, before its time.
+  void StopWaiting();
 
   // The moment the tick counter reads `ms`.
   std::chrono::steady_clock::time_point TimeOf(std::uint64_t ms) const {
@@ -29,11 +29,8 @@ class QtClock : public Clock {
   }
 
  private:
-  void ThrowIfClosed() const;
-
   std::chrono::steady_clock::time_point start_;
   QEventLoop* pause_ = nullptr;  // the pause loop that is running, if any
-  bool closing_ = false;
 };
 
 }  // namespace tikirama

@@ -15,6 +15,7 @@ namespace tikirama {
 class QtDialogs final : public LoadSaveView, public BannerTextView, public AboutView, public CatalogView {
  public:
   explicit QtDialogs(QWidget* owner) : owner_(owner) {}
+  void SetOwner(QWidget* owner) { owner_ = owner; }
 
   void RunLoadSave(LoadSaveModel& model) override;
   void RunBannerText(BannerTextModel& model) override;

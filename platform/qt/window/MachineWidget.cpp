@@ -4,7 +4,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
-#include <utility>
 
 #include "QtPictures.h"
 
@@ -17,11 +16,15 @@ Point PicturePixel(const QMouseEvent& event) {
   const QPointF p = event.position();
   return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
 }
+
+MouseButton ButtonOf(const QMouseEvent& event) {
+  return event.button() == Qt::LeftButton ? MouseButton::Left : MouseButton::Other;
+}
 }  // namespace
 
-MachineWidget::MachineWidget(const Surface& picture, std::function<void(Point)> clicked, QWidget* parent)
-    : QWidget(parent), picture_(picture), clicked_(std::move(clicked)) {
-  setFixedSize(picture.Width(), picture.Height());
+MachineWidget::MachineWidget(Machine& machine, QWidget* parent)
+    : QWidget(parent), machine_(machine), picture_(machine.Screen()) {
+  setFixedSize(picture_.Width(), picture_.Height());
   // The picture covers every pixel, so Qt need not clear anything first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
@@ -52,18 +55,13 @@ void MachineWidget::paintEvent(QPaintEvent* event) {
 }
 
 void MachineWidget::mousePressEvent(QMouseEvent* event) {
-  pressedArea_.reset();
-  if (event->button() == Qt::LeftButton) pressedArea_ = ClickAreaAt(PicturePixel(*event));
   event->accept();
+  machine_.Press(PicturePixel(*event), ButtonOf(*event));
 }
 
 void MachineWidget::mouseReleaseEvent(QMouseEvent* event) {
-  const auto pressed = pressedArea_;
-  pressedArea_.reset();
   event->accept();
-  if (event->button() != Qt::LeftButton || !pressed) return;
-  const Point at = PicturePixel(*event);
-  if (ClickAreaAt(at) == pressed && clicked_) clicked_(at);
+  machine_.Release(PicturePixel(*event), ButtonOf(*event));
 }
 
 }  // namespace tikirama

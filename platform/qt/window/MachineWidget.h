@@ -1,12 +1,9 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
-#include <optional>
 
-#include "ClickAreas.h"
 #include "Geometry.h"
-#include "Surface.h"
+#include "Machine.h"
 
 namespace tikirama {
 
@@ -19,9 +16,9 @@ class MachineWidget : public QWidget {
   Q_OBJECT
 
  public:
-  // `clicked` receives the picture pixel of a left click (press and release
-  // inside the same click area).
-  MachineWidget(const Surface& picture, std::function<void(Point)> clicked, QWidget* parent);
+  // Shows the machine's picture and hands it every press and release of a
+  // mouse button at its pixel; `machine` outlives the widget.
+  MachineWidget(Machine& machine, QWidget* parent);
 
   // Puts a part of the picture on the screen now, without waiting for the
   // event loop.
@@ -33,9 +30,8 @@ class MachineWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  Machine& machine_;
   const Surface& picture_;
-  std::function<void(Point)> clicked_;
-  std::optional<ClickArea> pressedArea_;
 };
 
 }  // namespace tikirama

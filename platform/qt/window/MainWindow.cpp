@@ -23,12 +23,14 @@ QLabel* MakeBonusCaption(QWidget* parent) {
   label->setGeometry(at.x, at.y, at.w, at.h);
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   label->setWordWrap(true);
-  // 13.5 points at the machine's 96 dots per inch, whatever the screen's.
-  QFont font = GameFont({13.5, Weight::Bold, Slant::Upright});
-  font.setPixelSize(18);
+  // The machine's pixels, whatever the screen's dots per inch: the points
+  // of that height at the machine's 96 dots per inch.
+  QFont font = GameFont({BonusCaptionPixelHeight * 72.0 / 96.0, Weight::Bold, Slant::Upright});
+  font.setPixelSize(BonusCaptionPixelHeight);
   label->setFont(font);
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(255, 255, 0));
+  const Colour colour = BonusCaptionColour;
+  palette.setColor(QPalette::WindowText, QColor(colour.r, colour.g, colour.b));
   label->setPalette(palette);
   label->setAutoFillBackground(false);
   label->setAttribute(Qt::WA_TranslucentBackground);
@@ -39,23 +41,23 @@ QLabel* MakeBonusCaption(QWidget* parent) {
 
 }  // namespace
 
-MainWindow::MainWindow(GameSession session, Graphics& graphics, MachineServices services)
+MainWindow::MainWindow(Machine& machine)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      machine_(std::move(session), graphics, *this, services) {
+      machine_(machine) {
   setObjectName(QStringLiteral("MainWindow"));
-  screen_ = new MachineWidget(machine_.Screen(), [this](Point at) { machine_.Click(at); }, this);
+  screen_ = new MachineWidget(machine_, this);
   setCentralWidget(screen_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  setWindowIcon(QIcon(QPixmap::fromImage(ImageOf(graphics.Icon.Pixels()))));
+  setWindowIcon(QIcon(QPixmap::fromImage(ImageOf(machine_.Pictures().Icon.Pixels()))));
   bonusCaption_ = MakeBonusCaption(screen_);
   menus_ = std::make_unique<QtMenuBar>(
       *menuBar(), machine_.Marks(), [this](MenuId id) { machine_.Choose(id); },
       [this](MenuId id) { machine_.MenuOpening(id); });
-  machine_.Marks().Watch(this);
-  machine_.Load();
   CenterOnScreen();
 }
+
+MainWindow::~MainWindow() { machine_.Unload(); }
 
 void MainWindow::CenterOnScreen() {
   adjustSize();
@@ -88,7 +90,7 @@ void MainWindow::EndProgram() {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  if (machine_.KeyDown(MachineKeyCode(*event))) {
+  if (machine_.KeyDown(MachineKeyPress(*event))) {
     event->accept();
     return;
   }

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 
-#include "Graphics.h"
 #include "Machine.h"
 #include "MachineHost.h"
 #include "MachineWidget.h"
@@ -22,9 +21,11 @@ class MainWindow : public QMainWindow, public MachineHost {
   Q_OBJECT
 
  public:
-  // Makes the machine and runs its load, then centres the window on the
-  // screen; the start-up shows it.
-  MainWindow(GameSession session, Graphics& graphics, MachineServices services);
+  // Builds the window around `machine`, which outlives it, and centres it
+  // on the screen; the machine's load then fills it, and the start-up shows
+  // it.
+  explicit MainWindow(Machine& machine);
+  ~MainWindow() override;
 
   Machine& TheMachine() { return machine_; }
   MachineWidget& Screen() { return *screen_; }
@@ -53,7 +54,7 @@ class MainWindow : public QMainWindow, public MachineHost {
  private:
   void CenterOnScreen();
 
-  Machine machine_;
+  Machine& machine_;
   MachineWidget* screen_;
   QLabel* bonusCaption_;
   std::unique_ptr<QtMenuBar> menus_;

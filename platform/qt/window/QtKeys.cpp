@@ -20,6 +20,8 @@ int MachineKeyCode(const QKeyEvent& event) {
       return KeyEnter;
     case Qt::Key_B:
       return KeyB;
+    case Qt::Key_F1:
+      return KeyF1;
     case Qt::Key_Super_R:
       return KeyRightWindows;
     case Qt::Key_Meta: {
@@ -29,6 +31,16 @@ int MachineKeyCode(const QKeyEvent& event) {
     default:
       return KeyNone;
   }
+}
+
+KeyPress MachineKeyPress(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers held = event.modifiers();
+  KeyModifiers modifiers = KeyModifiers::None;
+  if (held & Qt::ShiftModifier) modifiers = modifiers | KeyModifiers::Shift;
+  if (held & Qt::ControlModifier) modifiers = modifiers | KeyModifiers::Control;
+  if (held & Qt::AltModifier) modifiers = modifiers | KeyModifiers::Alt;
+  if (held & Qt::MetaModifier) modifiers = modifiers | KeyModifiers::Logo;
+  return {MachineKeyCode(event), event.isAutoRepeat(), modifiers};
 }
 
 }  // namespace tikirama

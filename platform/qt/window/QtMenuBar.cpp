@@ -33,7 +33,6 @@ QtMenuBar::QtMenuBar(QMenuBar& bar, const MenuMarks& marks, std::function<void(M
     } else {
       action = parent->addAction(caption);
       action->setCheckable(e.mark != MarkKind::None);
-      action->setChecked(marks.Checked(e.id));
       if (e.mark == MarkKind::OneOf) {
         QActionGroup*& group = groups[e.id.item];
         if (!group) group = new QActionGroup(parent);
@@ -45,7 +44,6 @@ QtMenuBar::QtMenuBar(QMenuBar& bar, const MenuMarks& marks, std::function<void(M
       });
     }
     action->setObjectName(name);
-    action->setEnabled(marks.Enabled(e.id));
     entries_.push_back({e.id, action});
   }
 }

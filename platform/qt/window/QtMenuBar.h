@@ -13,11 +13,12 @@ namespace tikirama {
 // The real Qt menus of the machine, built from the menu table into a menu
 // bar: one QMenu per menu, one QAction per item (named after its MenuId),
 // a QActionGroup per one-of group. It reports choices and menus about to
-// open by MenuId and shows the marks the game keeps; the actions belong to
-// the menu bar.
+// open by MenuId and shows the marks the game keeps, which reach it as a
+// MenuBarListener (all of them when the machine's load starts watching);
+// the actions belong to the menu bar.
 class QtMenuBar : public MenuBarListener {
  public:
-  // `marks` gives the marks and enabled states to start with.
+  // `marks` are the game's marks, read again after each choice.
   QtMenuBar(QMenuBar& bar, const MenuMarks& marks, std::function<void(MenuId)> chosen,
             std::function<void(MenuId)> opening);
 
