@@ -1,0 +1,191 @@
+#include "LaidOutDialog.h"
+
+#include <QGroupBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextDocument>
+
+#include "DialogFrame.h"
+#include "FlatButton.h"
+#include "GameFont.h"
+#include "TileAddress.h"
+
+namespace tikirama {
+
+namespace {
+
+using Kind = DialogControl::Kind;
+
+QColor QtColour(Colour colour) { return {colour.r, colour.g, colour.b}; }
+
+QRect QtRect(const Rect& place) { return {place.x, place.y, place.w, place.h}; }
+
+// A picture control's image: the wild symbol of its payoff sheet, or the
+// main window's icon where there is no sheet or it cannot be read.
+QPixmap PictureOf(const DialogControl& control, const QIcon& icon) {
+  const QSize size(control.place.w, control.place.h);
+  if (!control.picture.empty()) {
+    QImageReader reader(QString::fromStdString(control.picture), "BMP");
+    const QImage sheet = reader.read();
+    const TileRect wild = TileAddress(0, PayTile);
+    if (!sheet.isNull() && sheet.width() >= wild.x + wild.size && sheet.height() >= wild.y + wild.size) {
+      return QPixmap::fromImage(sheet.copy(wild.x, wild.y, wild.size, wild.size));
+    }
+  }
+  return icon.pixmap(size);
+}
+
+// A slot's caption: a name too long for the button loses its end, never its
+// start, and "&" shows as itself instead of marking a shortcut. A name cut
+// short shows whole when the pointer rests on its button.
+void NameSlot(QPushButton& button, const QString& name) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = name;
+  const int room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+  const QString caption = button.fontMetrics().elidedText(name, Qt::ElideRight, room);
+  button.setText(QString(caption).replace('&', "&&"));
+  if (caption != name) button.setToolTip(Qt::convertFromPlainText(name, Qt::WhiteSpaceNormal));
+}
+
+void Paint(QWidget& widget, QPalette::ColorRole role, const std::optional<Colour>& colour) {
+  if (!colour) return;
+  QPalette colours = widget.palette();
+  colours.setColor(role, QtColour(*colour));
+  widget.setPalette(colours);
+}
+
+bool TakesFocus(Kind kind) { return kind != Kind::Label && kind != Kind::Picture && kind != Kind::Frame; }
+
+}  // namespace
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+LaidOutDialog::LaidOutDialog(const DialogLayout& layout, const QIcon& icon, QWidget* parent, const WidgetMaker& maker)
+    : QDialog(parent), flat_(layout.look == DialogLayout::Look::Flat) {
+  if (layout.fill) fill_ = QtColour(*layout.fill);
+  setWindowTitle(FromUtf8(layout.caption));
+  if (layout.titleIcon) {
+    if (!icon.isNull()) setWindowIcon(icon);
+  } else {
+    // An empty picture keeps the window system from putting the program's
+    // icon in the title bar.
+    QPixmap noIcon(16, 16);
+    noIcon.fill(Qt::transparent);
+    setWindowIcon(QIcon(noIcon));
+  }
+  setFont(GameFont(layout.font));
+  MakeFixedDialog(*this, QSize(layout.width, layout.height));
+
+  // Frames first, so that they stand beneath what they hold.
+  for (const DialogControl& control : layout.controls) {
+    if (control.kind == Kind::Frame) controls_[control.id] = Make(control, this, icon, layout.look);
+  }
+  QWidget* previous = nullptr;
+  QWidget* focus = nullptr;
+  for (const DialogControl& control : layout.controls) {
+    if (control.kind == Kind::Frame) continue;
+    QWidget* holder = control.frame == DialogControl::NoFrame ? this : Control(control.frame);
+    QWidget* widget = maker ? maker(control, holder) : nullptr;
+    if (!widget) widget = Make(control, holder, icon, layout.look);
+    const QPoint corner = holder == this ? QPoint() : holder->pos();
+    widget->setGeometry(QtRect(control.place).translated(-corner));
+    if (control.kind == Kind::Slot) NameSlot(*static_cast<QPushButton*>(widget), FromUtf8(control.caption));
+    if (!control.shown) widget->hide();
+    controls_[control.id] = widget;
+    if (!TakesFocus(control.kind)) continue;
+    if (previous) setTabOrder(previous, widget);
+    previous = widget;
+    if (!focus && control.shown) focus = widget;
+  }
+  if (focus) focus->setFocus();
+}
+
+QWidget* LaidOutDialog::Control(int id) const {
+  const auto found = controls_.find(id);
+  return found == controls_.end() ? nullptr : found->second;
+}
+
+QWidget* LaidOutDialog::Make(const DialogControl& control, QWidget* parent, const QIcon& icon,
+                             DialogLayout::Look look) {
+  const QString caption = FromUtf8(control.caption);
+  QWidget* widget = nullptr;
+  switch (control.kind) {
+    case Kind::Label: {
+      auto* label = new QLabel(parent);
+      label->setTextFormat(Qt::PlainText);
+      label->setText(caption);
+      label->setWordWrap(control.wraps);
+      label->setAlignment(control.align == DialogControl::Align::Centre ? Qt::AlignCenter
+                                                                         : Qt::AlignLeft | Qt::AlignVCenter);
+      if (control.wraps) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      Paint(*label, QPalette::WindowText, control.text);
+      widget = label;
+      break;
+    }
+    case Kind::Button:
+    case Kind::Slot:
+    case Kind::PageTab: {
+      QPushButton* button = look == DialogLayout::Look::Flat ? new FlatButton(parent) : new QPushButton(parent);
+      if (control.kind != Kind::Slot) button->setText(caption);
+      button->setDefault(control.isDefault);
+      Paint(*button, QPalette::ButtonText, control.text);
+      widget = button;
+      break;
+    }
+    case Kind::EditBox: {
+      auto* box = new QLineEdit(caption, parent);
+      box->setReadOnly(control.readOnly);
+      Paint(*box, QPalette::Text, control.text);
+      Paint(*box, QPalette::Base, control.fill);
+      widget = box;
+      break;
+    }
+    case Kind::TextArea: {
+      auto* area = new QPlainTextEdit(parent);
+      area->setPlainText(caption);
+      if (control.readOnly) {
+        area->setReadOnly(true);
+        // Only for reading, and for copying.
+        area->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        area->setTabChangesFocus(true);
+      }
+      if (look == DialogLayout::Look::Flat) {
+        area->setFrameStyle(QFrame::Box | QFrame::Plain);
+        area->setLineWidth(1);
+      }
+      Paint(*area, QPalette::Text, control.text);
+      Paint(*area, QPalette::Base, control.fill);
+      widget = area;
+      break;
+    }
+    case Kind::Picture: {
+      auto* picture = new QLabel(parent);
+      picture->setPixmap(PictureOf(control, icon));
+      widget = picture;
+      break;
+    }
+    case Kind::Frame:
+      widget = new QGroupBox(parent);
+      widget->setGeometry(QtRect(control.place));
+      break;
+  }
+  widget->setFont(GameFont(control.font));
+  return widget;
+}
+
+void LaidOutDialog::paintEvent(QPaintEvent* event) {
+  if (fill_ || flat_) QPainter(this).fillRect(rect(), fill_ ? *fill_ : palette().color(QPalette::Base));
+  QDialog::paintEvent(event);
+}
+
+}  // namespace tikirama
