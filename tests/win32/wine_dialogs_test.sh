@@ -105,4 +105,13 @@ menu f Down Down Return
 photograph "Load a Game" 312 273 load
 xdotool key Escape
 sleep 0.5
+# In the Save dialog a slot asks for the name, under the blue label at 8, 8.
+menu f Down Down Down Return
+photograph "Save a Game" 312 273 save
+xdotool mousemove $((X + 80)) $((Y + 52)) click 1
+sleep 1
+photograph "Save a Game" 312 273 save-name
+[[ $(rows_with blue save-name 8 8 129 25) -eq 1 ]] || fail "the Save dialog shows no blue name label"
+xdotool key Escape
+sleep 0.5
 echo "the dialogs opened at their layouts' sizes"
