@@ -9,6 +9,7 @@
 #include "AboutTexts.h"
 #include "BannerTextLayout.h"
 #include "CatalogLayout.h"
+#include "DialogPicture.h"
 #include "LoadSaveLayout.h"
 #include "ThemeInfo.h"
 #include "saved_games_fakes.h"
@@ -302,6 +303,55 @@ TEST_F(DialogLayoutsTest, TheCatalogListsEachGameWithItsIconNameAndTwoLinesOfDes
     EXPECT_EQ(description.place.x, name.place.x);
     EXPECT_EQ(description.place.y, name.place.Bottom());
   }
+}
+
+// A 24-bit picture file whose pixel (x, y) has the colour (x, y, 7).
+std::string GradientBmp(int width, int height) {
+  const int rowBytes = (width * 3 + 3) / 4 * 4;
+  std::string file(54 + static_cast<std::size_t>(rowBytes) * height, '\0');
+  const auto put = [&file](std::size_t at, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) file[at + i] = static_cast<char>(value >> (8 * i));
+  };
+  file[0] = 'B';
+  file[1] = 'M';
+  put(2, static_cast<std::uint32_t>(file.size()), 4);
+  put(10, 54, 4);
+  put(14, 40, 4);
+  put(18, static_cast<std::uint32_t>(width), 4);
+  put(22, static_cast<std::uint32_t>(height), 4);
+  put(26, 1, 2);
+  put(28, 24, 2);
+  for (int y = 0; y < height; ++y) {
+    const std::size_t row = 54 + static_cast<std::size_t>(rowBytes) * (height - 1 - y);
+    for (int x = 0; x < width; ++x) {
+      put(row + 3 * x, 7u | static_cast<std::uint32_t>(y) << 8 | static_cast<std::uint32_t>(x) << 16, 3);
+    }
+  }
+  return file;
+}
+
+TEST(DialogPicture, ShowsTheWildSymbolOfAPayoffSheetOrNothing) {
+  MemoryFileStore disk;
+  disk.files["/games/SHEET.BMP"] = GradientBmp(96, 96);
+  disk.files["/games/SMALL.BMP"] = GradientBmp(31, 96);
+  disk.files["/games/BROKEN.BMP"] = "BM not a picture";
+  DialogLayout layout;
+  DialogControl& picture = layout.Add(Kind::Picture, 1, {0, 0, 32, 32});
+  picture.picture = "/games/SHEET.BMP";
+  const auto wild = DialogPicture(picture, disk);
+  ASSERT_TRUE(wild.has_value());
+  EXPECT_EQ(wild->Width(), 32);
+  EXPECT_EQ(wild->Height(), 32);
+  EXPECT_EQ(Colour::FromPixel(wild->At(5, 9)), (Colour{5, 9, 7}));
+  EXPECT_EQ(Colour::FromPixel(wild->At(31, 31)), (Colour{31, 31, 7}));
+  for (const char* sheet : {"", "/games/SMALL.BMP", "/games/BROKEN.BMP", "/games/MISSING.BMP"}) {
+    picture.picture = sheet;
+    EXPECT_FALSE(DialogPicture(picture, disk).has_value()) << sheet;
+  }
+  DialogControl label = picture;
+  label.kind = Kind::Label;
+  label.picture = "/games/SHEET.BMP";
+  EXPECT_FALSE(DialogPicture(label, disk).has_value()) << "only pictures show one";
 }
 
 TEST(DialogLayout, FindsAControlByItsIdOrSaysThereIsNone) {

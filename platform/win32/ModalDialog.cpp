@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "BmpReader.h"
-#include "FileLimits.h"
-#include "TileAddress.h"
+#include "DialogPicture.h"
 
 namespace tikirama::win32 {
 
@@ -14,22 +12,6 @@ namespace {
 using Kind = DialogControl::Kind;
 
 COLORREF ColourRef(Colour colour) { return RGB(colour.r, colour.g, colour.b); }
-
-// The wild symbol of a payoff sheet, if the sheet can be read and holds it.
-std::optional<PixelBuffer> WildSymbol(const FileStore& files, const std::string& sheetPath) {
-  const auto bytes = files.ReadAll(sheetPath, MaxPictureFileBytes);
-  if (!std::holds_alternative<std::string>(bytes)) return std::nullopt;
-  const auto sheet = ReadBmp(std::get<std::string>(bytes));
-  if (!std::holds_alternative<PixelBuffer>(sheet)) return std::nullopt;
-  const PixelBuffer& pixels = std::get<PixelBuffer>(sheet);
-  const TileRect wild = TileAddress(0, PayTile);
-  if (pixels.Width() < wild.x + wild.size || pixels.Height() < wild.y + wild.size) return std::nullopt;
-  PixelBuffer tile(wild.size, wild.size, Black);
-  for (int y = 0; y < wild.size; ++y) {
-    std::copy(pixels.Row(wild.y + y) + wild.x, pixels.Row(wild.y + y) + wild.x + wild.size, tile.Row(y));
-  }
-  return tile;
-}
 
 // A GDI bitmap with the picture's pixels; the caller deletes it.
 HBITMAP BitmapOf(const PixelBuffer& picture) {
@@ -110,8 +92,8 @@ void ModalDialog::ShowPictures() {
   for (const DialogControl& control : layout_.controls) {
     if (control.kind != Kind::Picture) continue;
     HWND picture = Control(control.id);
-    if (!control.picture.empty() && files_) {
-      if (const auto wild = WildSymbol(*files_, control.picture)) {
+    if (files_) {
+      if (const auto wild = DialogPicture(control, *files_)) {
         pictures_.push_back(BitmapOf(*wild));
         SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(pictures_.back()));
         continue;

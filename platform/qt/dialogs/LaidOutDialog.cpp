@@ -1,7 +1,6 @@
 #include "LaidOutDialog.h"
 
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -13,9 +12,11 @@
 #include <QTextDocument>
 
 #include "DialogFrame.h"
+#include "DialogPicture.h"
+#include "DiskFileStore.h"
 #include "FlatButton.h"
 #include "GameFont.h"
-#include "TileAddress.h"
+#include "QtPictures.h"
 
 namespace tikirama {
 
@@ -27,19 +28,11 @@ QColor QtColour(Colour colour) { return {colour.r, colour.g, colour.b}; }
 
 QRect QtRect(const Rect& place) { return {place.x, place.y, place.w, place.h}; }
 
-// A picture control's image: the wild symbol of its payoff sheet, or the
-// main window's icon where there is no sheet or it cannot be read.
+// A picture control's image, or the main window's icon where it has none.
 QPixmap PictureOf(const DialogControl& control, const QIcon& icon) {
-  const QSize size(control.place.w, control.place.h);
-  if (!control.picture.empty()) {
-    QImageReader reader(QString::fromStdString(control.picture), "BMP");
-    const QImage sheet = reader.read();
-    const TileRect wild = TileAddress(0, PayTile);
-    if (!sheet.isNull() && sheet.width() >= wild.x + wild.size && sheet.height() >= wild.y + wild.size) {
-      return QPixmap::fromImage(sheet.copy(wild.x, wild.y, wild.size, wild.size));
-    }
-  }
-  return icon.pixmap(size);
+  // The image is copied: it would otherwise use the pixels of the buffer.
+  if (const auto picture = DialogPicture(control, DiskFileStore())) return QPixmap::fromImage(ImageOf(*picture).copy());
+  return icon.pixmap(QSize(control.place.w, control.place.h));
 }
 
 // A slot's caption: a name too long for the button loses its end, never its
