@@ -90,6 +90,7 @@ LaidOutDialog::LaidOutDialog(const DialogLayout& layout, const QIcon& icon, QWid
     QWidget* holder = control.frame == DialogControl::NoFrame ? this : Control(control.frame);
     QWidget* widget = maker ? maker(control, holder) : nullptr;
     if (!widget) widget = Make(control, holder, icon, layout.look);
+    widget->setFont(GameFont(control.font));
     const QPoint corner = holder == this ? QPoint() : holder->pos();
     widget->setGeometry(QtRect(control.place).translated(-corner));
     if (control.kind == Kind::Slot) NameSlot(*static_cast<QPushButton*>(widget), FromUtf8(control.caption));
@@ -118,9 +119,9 @@ QWidget* LaidOutDialog::Make(const DialogControl& control, QWidget* parent, cons
       label->setTextFormat(Qt::PlainText);
       label->setText(caption);
       label->setWordWrap(control.wraps);
-      label->setAlignment(control.align == DialogControl::Align::Centre ? Qt::AlignCenter
-                                                                         : Qt::AlignLeft | Qt::AlignVCenter);
-      if (control.wraps) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      // A label of several lines starts at the top of its place.
+      const Qt::Alignment across = control.align == DialogControl::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+      label->setAlignment(across | (control.wraps ? Qt::AlignTop : Qt::AlignVCenter));
       Paint(*label, QPalette::WindowText, control.text);
       widget = label;
       break;
@@ -172,7 +173,6 @@ QWidget* LaidOutDialog::Make(const DialogControl& control, QWidget* parent, cons
       widget->setGeometry(QtRect(control.place));
       break;
   }
-  widget->setFont(GameFont(control.font));
   return widget;
 }
 

@@ -34,6 +34,8 @@ class FocusReportingBox final : public QLineEdit {
 // focus, and the default button only while the focus is elsewhere (the name
 // box), as in the game's dialogs on its original platform.
 LoadSaveDialog::LoadSaveDialog(LoadSaveModel& model, QWidget* parent)
+    // The name box reports its focus to this dialog, which exists once the
+    // box can first get the focus.
     : LaidOutDialog(LoadSaveLayout(model), QIcon(), parent,
                     [this](const DialogControl& control, QWidget* holder) -> QWidget* {
                       if (control.id != LoadSaveControls::NameBox) return nullptr;
