@@ -38,9 +38,8 @@ sleep 5
 
 # photograph TITLE WIDTH HEIGHT NAME: waits for the dialog, checks the size of
 # its client area (without a window manager a dialog has no frame) and
-# photographs it into NAME.png.
+# photographs it into NAME.png; sets dialog to its window.
 photograph() {
-  local dialog
   dialog=$(timeout 10 xdotool search --sync --name "^$1\$" | head -n 1) || fail "no dialog \"$1\""
   sleep 1
   eval "$(xdotool getwindowgeometry --shell "$dialog")"
@@ -62,6 +61,14 @@ ink() {
   convert "$work/$1.png" -crop "${4}x$5+$2+$3" +repage -colorspace gray -threshold 50% -negate \
     -format "%[fx:round(mean*w*h)]" info:
 }
+# closed: whether the dialog's window goes within five seconds.
+closed() {
+  for _ in $(seq 50); do
+    xdotool getwindowgeometry "$dialog" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
 menu() {
   xdotool key "alt+$1"
   sleep 0.5
@@ -80,8 +87,11 @@ photograph "About Tropical Tikirama" 436 313 about-company
 lines=$(rows_with white about-company 18 74 276 221)
 echo "the Company page shows $lines lines of text"
 [[ $lines -eq 8 ]] || fail "the Company page shows $lines lines, not 8: a value wrapped"
-xdotool key Escape
-sleep 0.5
+# Enter in the text area presses OK, the default button.
+xdotool mousemove $((X + 100)) $((Y + 250)) click 1
+sleep 0.3
+xdotool key Return
+closed || fail "Enter in the About box's text area left it open"
 
 # Help > Catalog: each description has two lines of room at 56, 60 + 56 g,
 # 432 x 36; its text may not reach the place's last row, where a third line
@@ -99,8 +109,16 @@ sleep 0.5
 # Options > Banner Text and File > Load.
 menu o Down Down Down Down Down Return
 photograph "Change the Banner Text" 491 150 banner-text
-xdotool key Escape
+# In the banner's box Ctrl+Enter starts a new line and Enter presses OK.
+xdotool key ctrl+a
+xdotool type "Aloha"
+xdotool key ctrl+Return
+xdotool type "friends"
+xdotool key Return
+closed || fail "Enter in the banner text box left the dialog open"
 sleep 0.5
+[[ $(cat "$work/game/TROPICAL.BAN") == $'Aloha\r\nfriends'"$(printf '%20s')" ]] ||
+  fail "the banner file holds \"$(od -c "$work/game/TROPICAL.BAN" | head -3)\""
 menu f Down Down Return
 photograph "Load a Game" 312 273 load
 xdotool key Escape
