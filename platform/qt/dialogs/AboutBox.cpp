@@ -1,7 +1,6 @@
 #include "AboutBox.h"
 
 #include <QFontMetricsF>
-#include <QKeyEvent>
 #include <algorithm>
 
 #include "AboutLayout.h"
@@ -12,7 +11,6 @@ AboutBox::AboutBox(AboutModel& model, const QIcon& icon, QWidget* parent)
     : LaidOutDialog(AboutLayout(model), icon, parent),
       model_(model),
       textArea_(ControlAs<QPlainTextEdit>(AboutControls::TextArea)) {
-  textArea_->installEventFilter(this);
   ShowPage();
   for (int i = 0; i < AboutButtonCount; ++i) {
     const auto button = static_cast<AboutButton>(i);
@@ -37,19 +35,6 @@ void AboutBox::Press(AboutButton button) {
     return;
   }
   ShowPage();
-}
-
-bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
-  // Enter in the text area presses OK, the default button, as everywhere
-  // else in the box.
-  if (watched == textArea_ && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      Button(AboutButton::Ok)->click();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void AboutBox::ShowPage() {

@@ -30,9 +30,6 @@ class AboutBox : public LaidOutDialog {
   QGroupBox* ButtonFrame() const;
   QPushButton* Button(AboutButton button) const;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void ShowPage();
 

@@ -21,9 +21,6 @@ class BannerTextDialog : public LaidOutDialog {
   QPlainTextEdit* TextBox() const { return textBox_; }
   QPushButton* OkButton() const { return okButton_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void Confirm();
 

@@ -1,6 +1,7 @@
 #include "LaidOutDialog.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -96,6 +97,7 @@ LaidOutDialog::LaidOutDialog(const DialogLayout& layout, const QIcon& icon, QWid
     if (control.kind == Kind::Slot) NameSlot(*static_cast<QPushButton*>(widget), FromUtf8(control.caption));
     if (!control.shown) widget->hide();
     controls_[control.id] = widget;
+    if (control.isDefault) defaultId_ = control.id;
     if (!TakesFocus(control.kind)) continue;
     if (previous) setTabOrder(previous, widget);
     previous = widget;
@@ -159,6 +161,7 @@ QWidget* LaidOutDialog::Make(const DialogControl& control, QWidget* parent, cons
       }
       Paint(*area, QPalette::Text, control.text);
       Paint(*area, QPalette::Base, control.fill);
+      area->installEventFilter(this);
       widget = area;
       break;
     }
@@ -174,6 +177,19 @@ QWidget* LaidOutDialog::Make(const DialogControl& control, QWidget* parent, cons
       break;
   }
   return widget;
+}
+
+bool LaidOutDialog::eventFilter(QObject* watched, QEvent* event) {
+  auto* area = qobject_cast<QPlainTextEdit*>(watched);
+  if (!area || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return QDialog::eventFilter(watched, event);
+  if (key->modifiers().testFlag(Qt::ControlModifier) && !area->isReadOnly()) {
+    area->textCursor().insertText(QStringLiteral("\n"));
+    return true;
+  }
+  if (auto* button = ControlAs<QPushButton>(defaultId_)) button->click();
+  return true;
 }
 
 void LaidOutDialog::paintEvent(QPaintEvent* event) {

@@ -18,7 +18,9 @@ namespace tikirama {
 // for each control at its place, in its tab order, the first of them focused.
 // Labels and pictures are QLabels, buttons, slots and page tabs QPushButtons
 // (FlatButtons in the flat look), edit boxes QLineEdits, text areas
-// QPlainTextEdits and frames QGroupBoxes, which hold their controls.
+// QPlainTextEdits and frames QGroupBoxes, which hold their controls. In a
+// text area Enter presses the layout's default button, as everywhere in the
+// dialog, and Ctrl+Enter starts a new line.
 class LaidOutDialog : public QDialog {
   Q_OBJECT
 
@@ -39,6 +41,7 @@ class LaidOutDialog : public QDialog {
   }
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -50,6 +53,7 @@ class LaidOutDialog : public QDialog {
   std::optional<QColor> fill_;
   bool flat_ = false;
   std::map<int, QWidget*> controls_;
+  int defaultId_ = 0;
 };
 
 QString FromUtf8(std::string_view text);
