@@ -24,9 +24,9 @@ namespace tikirama {
 //    those inside a frame. A front end on a denser screen scales them all
 //    alike; one that nests controls in their frame subtracts the frame's
 //    corner.
-//  - The order of `controls` is the tab order, and the first shown control
-//    that takes the focus (any kind but Label, Picture and Frame) has it when
-//    the dialog opens. Frames stand beneath the controls they hold.
+//  - The order of `controls` is the tab order of those that can have the
+//    focus (TakesFocus), and FirstFocus has it when the dialog opens. Frames
+//    stand beneath the controls they hold.
 //  - A control's `id` is unique within its dialog and is what a press of it
 //    reports; each dialog names its ids in its own header.
 //  - Captions are UTF-8. On buttons and page tabs "&" marks the letter of the
@@ -69,6 +69,10 @@ struct DialogControl {
   int frame = NoFrame;
 
   static constexpr int NoFrame = 0;
+
+  // Whether the control can have the focus: any kind but labels, pictures
+  // and frames.
+  constexpr bool TakesFocus() const { return kind != Kind::Label && kind != Kind::Picture && kind != Kind::Frame; }
 };
 
 // The frame around a dialog: fixed, without minimize or maximize boxes,
@@ -102,6 +106,15 @@ struct DialogLayout {
     control.caption = std::move(caption);
     control.font = font;
     return control;
+  }
+
+  // The control that has the focus when the dialog opens: the first shown
+  // one that can have it; nullptr when there is none.
+  const DialogControl* FirstFocus() const {
+    for (const DialogControl& control : controls) {
+      if (control.shown && control.TakesFocus()) return &control;
+    }
+    return nullptr;
   }
 
   // The control with this id, or nullptr.

@@ -59,16 +59,6 @@ bool Inside(const Rect& inner, const Rect& outer) {
          inner.Bottom() <= outer.Bottom();
 }
 
-bool TakesFocus(Kind kind) { return kind != Kind::Label && kind != Kind::Picture && kind != Kind::Frame; }
-
-// The control that has the focus when the dialog opens.
-const DialogControl* FirstFocus(const DialogLayout& layout) {
-  for (const DialogControl& control : layout.controls) {
-    if (control.shown && TakesFocus(control.kind)) return &control;
-  }
-  return nullptr;
-}
-
 TEST_F(DialogLayoutsTest, EveryControlLiesInsideItsDialogAndItsFrame) {
   for (const DialogLayout& layout : Every()) {
     SCOPED_TRACE(layout.caption);
@@ -131,8 +121,8 @@ TEST_F(DialogLayoutsTest, EachDialogHasOneDefaultButtonAndOpensWithTheFocusWhere
       EXPECT_EQ(control.kind, Kind::Button);
     }
     EXPECT_EQ(defaults, 1);
-    ASSERT_NE(FirstFocus(c.layout), nullptr);
-    EXPECT_EQ(FirstFocus(c.layout)->id, c.focus);
+    ASSERT_NE(c.layout.FirstFocus(), nullptr);
+    EXPECT_EQ(c.layout.FirstFocus()->id, c.focus);
   }
 }
 

@@ -107,13 +107,7 @@ void ModalDialog::ShowPictures() {
 }
 
 void ModalDialog::FocusFirst() {
-  for (const DialogControl& control : layout_.controls) {
-    if (!control.shown || control.kind == Kind::Label || control.kind == Kind::Picture || control.kind == Kind::Frame) {
-      continue;
-    }
-    SetFocus(Control(control.id));
-    return;
-  }
+  if (const DialogControl* first = layout_.FirstFocus()) SetFocus(Control(first->id));
 }
 
 const DialogControl* ModalDialog::LayoutControl(HWND control) const {

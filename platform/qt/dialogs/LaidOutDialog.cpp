@@ -56,8 +56,6 @@ void Paint(QWidget& widget, QPalette::ColorRole role, const std::optional<Colour
   widget.setPalette(colours);
 }
 
-bool TakesFocus(Kind kind) { return kind != Kind::Label && kind != Kind::Picture && kind != Kind::Frame; }
-
 }  // namespace
 
 QString FromUtf8(std::string_view text) {
@@ -85,7 +83,6 @@ LaidOutDialog::LaidOutDialog(const DialogLayout& layout, const QIcon& icon, QWid
     if (control.kind == Kind::Frame) controls_[control.id] = Make(control, this, icon, layout.look);
   }
   QWidget* previous = nullptr;
-  QWidget* focus = nullptr;
   for (const DialogControl& control : layout.controls) {
     if (control.kind == Kind::Frame) continue;
     QWidget* holder = control.frame == DialogControl::NoFrame ? this : Control(control.frame);
@@ -98,12 +95,11 @@ LaidOutDialog::LaidOutDialog(const DialogLayout& layout, const QIcon& icon, QWid
     if (!control.shown) widget->hide();
     controls_[control.id] = widget;
     if (control.isDefault) defaultId_ = control.id;
-    if (!TakesFocus(control.kind)) continue;
+    if (!control.TakesFocus()) continue;
     if (previous) setTabOrder(previous, widget);
     previous = widget;
-    if (!focus && control.shown) focus = widget;
   }
-  if (focus) focus->setFocus();
+  if (const DialogControl* first = layout.FirstFocus()) Control(first->id)->setFocus();
 }
 
 QWidget* LaidOutDialog::Control(int id) const {
