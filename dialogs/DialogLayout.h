@@ -33,6 +33,12 @@ namespace tikirama {
 //    key that presses them ("&&" is an ampersand); labels and slots show
 //    their captions as they are.
 //  - Colours left empty are the desktop's own for that kind of control.
+//  - Enter presses the default button, also in a text area; there Ctrl+Enter
+//    starts a new line. Escape and the frame's close box cancel.
+//
+// The game's dialogs: LoadSaveLayout, BannerTextLayout, AboutLayout and
+// CatalogLayout, each in its header of that name; DialogPicture says what a
+// picture shows.
 struct DialogControl {
   enum class Kind {
     Label,     // one or more lines of text, never focused
@@ -51,8 +57,8 @@ struct DialogControl {
   Rect place;
   std::string caption;
   FontStyle font;
-  std::optional<Colour> text;
-  std::optional<Colour> fill;
+  std::optional<Colour> text;  // the colour of its text
+  std::optional<Colour> fill;  // its background
   Align align = Align::Left;
   // A label's text breaks between words onto the next lines of its place.
   bool wraps = false;
