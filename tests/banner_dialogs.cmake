@@ -26,3 +26,9 @@ add_executable(dialog_layouts_test ${CMAKE_CURRENT_LIST_DIR}/dialog_layouts_test
 target_link_libraries(dialog_layouts_test PRIVATE tikirama_dialogs GTest::gtest_main)
 set_target_properties(dialog_layouts_test PROPERTIES AUTOMOC OFF)
 gtest_discover_tests(dialog_layouts_test PROPERTIES LABELS unit)
+
+# The Qt dialogs, each laid out from its layout.
+add_executable(laid_out_dialog_test ${CMAKE_CURRENT_LIST_DIR}/laid_out_dialog_test.cpp)
+target_link_libraries(laid_out_dialog_test PRIVATE tikirama_dialogs tikirama_qt_dialogs GTest::gtest_main)
+gtest_discover_tests(laid_out_dialog_test PROPERTIES LABELS gui ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                     DISCOVERY_TIMEOUT 30)
