@@ -29,6 +29,9 @@ class AboutModel {
   static constexpr double TitlePoints = 12;
   static constexpr double LongTitlePoints = 8;
   static constexpr std::size_t LongTitle = 20;
+  // The room, in pixels, between the widest label of a page and the column
+  // of its values.
+  static constexpr int LabelGap = 12;
 
   explicit AboutModel(const GameSession& session);
 

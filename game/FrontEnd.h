@@ -45,6 +45,8 @@ struct FrontEnd {
   // A folder of its own for the saved games and banner texts, which the
   // About box then names; empty keeps them beside the game's files.
   std::string saveFolder;
+  // What parts a folder from a file in the toolkit's paths: '\\' on Windows.
+  char folderSeparator = '/';
   // The pictures built into the program.
   std::span<const StoredPicture> builtInArt;
 

@@ -17,6 +17,7 @@ namespace {
 
 GameSession SessionFor(const FrontEnd& frontEnd) {
   GameSession session = StartUpSession(ProgramFolder(frontEnd.gameFolder));
+  session.FolderSeparator = frontEnd.folderSeparator;
   if (!frontEnd.saveFolder.empty()) KeepSavesIn(session, frontEnd.saveFolder);
   return session;
 }

@@ -63,6 +63,7 @@ struct GameSession {
   // Files and places.
   std::string AppDir;
   std::string SaveDir;  // the saved games and banner files; empty: AppDir
+  char FolderSeparator = '/';  // between a folder and a file: the front end's system's, '\\' on Windows
   std::string ReelBitmapPath;
   std::string PayBitmapPath;
   int ReelOriginX = 55;

@@ -6,11 +6,11 @@
 namespace tikirama {
 
 std::string AppFile(const GameSession& s, const std::string& name) {
-  return s.AppDir + "/" + name;
+  return s.AppDir + s.FolderSeparator + name;
 }
 
 std::string SaveFile(const GameSession& s, const std::string& name) {
-  return (s.SaveDir.empty() ? s.AppDir : s.SaveDir) + "/" + name;
+  return (s.SaveDir.empty() ? s.AppDir : s.SaveDir) + s.FolderSeparator + name;
 }
 
 void GameRules::SetThemeInfo(int t) {

@@ -20,3 +20,15 @@ add_executable(dialog_models_test ${CMAKE_CURRENT_LIST_DIR}/dialog_models_test.c
 target_link_libraries(dialog_models_test PRIVATE tikirama_dialogs GTest::gtest_main)
 set_target_properties(dialog_models_test PROPERTIES AUTOMOC OFF)
 gtest_discover_tests(dialog_models_test PROPERTIES LABELS unit)
+
+# Every dialog's layout, as all front ends lay it out, without a toolkit.
+add_executable(dialog_layouts_test ${CMAKE_CURRENT_LIST_DIR}/dialog_layouts_test.cpp)
+target_link_libraries(dialog_layouts_test PRIVATE tikirama_dialogs GTest::gtest_main)
+set_target_properties(dialog_layouts_test PROPERTIES AUTOMOC OFF)
+gtest_discover_tests(dialog_layouts_test PROPERTIES LABELS unit)
+
+# The Qt dialogs, each laid out from its layout.
+add_executable(laid_out_dialog_test ${CMAKE_CURRENT_LIST_DIR}/laid_out_dialog_test.cpp)
+target_link_libraries(laid_out_dialog_test PRIVATE tikirama_dialogs tikirama_qt_dialogs GTest::gtest_main)
+gtest_discover_tests(laid_out_dialog_test PROPERTIES LABELS gui ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                     DISCOVERY_TIMEOUT 30)

@@ -38,6 +38,15 @@ TEST(StartUp, FileInTheRootFolderHasExactlyOneSlash) {
   EXPECT_EQ(AppFile(s, "TROPICAL.BMP"), "/TROPICAL.BMP");
 }
 
+// The paths the player reads in messages use the system's own separator.
+TEST(StartUp, AFileJoinsItsFolderWithTheFrontEndsSeparator) {
+  GameSession s = StartUpSession(ProgramFolder("C:\\Games\\Tiki\\"));
+  s.FolderSeparator = '\\';
+  EXPECT_EQ(AppFile(s, "TIKIRAMA.HLP"), "C:\\Games\\Tiki\\TIKIRAMA.HLP");
+  s.SaveDir = "C:\\Users\\Zo\xC3\xAB\\AppData\\Roaming\\Tikirama";
+  EXPECT_EQ(SaveFile(s, "CORAL.SAV"), "C:\\Users\\Zo\xC3\xAB\\AppData\\Roaming\\Tikirama\\CORAL.SAV");
+}
+
 TEST(StartUp, SessionStartsWithTheGamesDefaults) {
   const GameSession s = StartUpSession("/games");
   EXPECT_EQ(s.AppDir, "/games");

@@ -55,3 +55,9 @@ foreach(processor x86_64 i686)
   set_tests_properties(win32_play_under_wine_${processor} PROPERTIES
     LABELS wine FIXTURES_REQUIRED win32_${processor} SKIP_RETURN_CODE 77 TIMEOUT 600 RESOURCE_LOCK wine)
 endforeach()
+
+# The dialogs of the 64-bit program under wine, photographed as laid out.
+add_test(NAME win32_dialogs_under_wine
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/wine_dialogs_test.sh ${tikirama_win32_dir}/x86_64/bin)
+set_tests_properties(win32_dialogs_under_wine PROPERTIES
+  FIXTURES_REQUIRED win32_x86_64 SKIP_RETURN_CODE 77 TIMEOUT 300 RESOURCE_LOCK wine LABELS wine)

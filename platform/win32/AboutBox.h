@@ -1,9 +1,6 @@
 #pragma once
 
-#include <optional>
-
 #include "AboutModel.h"
-#include "DialogTemplate.h"
 #include "ModalDialog.h"
 
 namespace tikirama::win32 {
@@ -14,22 +11,15 @@ namespace tikirama::win32 {
 class AboutBox : public ModalDialog {
  public:
   AboutBox(AboutModel& model, HICON icon);
-  ~AboutBox() override;
 
  protected:
-  bool Initialised() override;
+  void Initialised() override;
   bool Command(int id, int notification) override;
-  bool Message(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
 
  private:
   void ShowPage();
 
   AboutModel& model_;
-  HICON icon_;
-  HBRUSH teal_;
-  std::optional<DialogFont> title_;
-  std::optional<DialogFont> subtitle_;
-  std::optional<DialogFont> regular_;
 };
 
 }  // namespace tikirama::win32

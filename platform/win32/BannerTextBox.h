@@ -1,9 +1,6 @@
 #pragma once
 
-#include <optional>
-
 #include "BannerTextModel.h"
-#include "DialogTemplate.h"
 #include "ModalDialog.h"
 
 namespace tikirama::win32 {
@@ -17,14 +14,11 @@ class BannerTextBox : public ModalDialog {
   explicit BannerTextBox(BannerTextModel& model);
 
  protected:
-  bool Initialised() override;
+  void Initialised() override;
   bool Command(int id, int notification) override;
-  bool Message(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
 
  private:
   BannerTextModel& model_;
-  std::optional<DialogFont> box_;
-  std::optional<DialogFont> button_;
 };
 
 }  // namespace tikirama::win32

@@ -3,13 +3,76 @@
 #include <cmath>
 
 #include "Dpi.h"
+#include "Utf16.h"
 
 namespace tikirama::win32 {
 
-DialogTemplate::DialogTemplate(const std::wstring& caption, DWORD style, const std::vector<DialogControl>& controls) {
+namespace {
+
+// The face Windows has for the game's dialogs, of the fonts every Windows
+// and wine install.
+constexpr const wchar_t* DialogFace = L"MS Sans Serif";
+
+// The controls in the template's order: the layout's, frames moved last.
+std::vector<const DialogControl*> TemplateOrder(const DialogLayout& layout) {
+  std::vector<const DialogControl*> order;
+  for (const DialogControl& control : layout.controls) {
+    if (control.kind != DialogControl::Kind::Frame) order.push_back(&control);
+  }
+  for (const DialogControl& control : layout.controls) {
+    if (control.kind == DialogControl::Kind::Frame) order.push_back(&control);
+  }
+  return order;
+}
+
+}  // namespace
+
+ControlClass ClassOf(const DialogControl& control, DialogLayout::Look look) {
+  using Kind = DialogControl::Kind;
+  const bool flat = look == DialogLayout::Look::Flat;
+  ControlClass made;
+  switch (control.kind) {
+    case Kind::Label:
+      made = {L"STATIC", static_cast<DWORD>(control.align == DialogControl::Align::Centre ? SS_CENTER : SS_LEFT) |
+                             SS_NOPREFIX};
+      break;
+    case Kind::Button:
+    case Kind::Slot:
+    case Kind::PageTab:
+      made = {L"BUTTON", static_cast<DWORD>(control.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) |
+                             (flat ? BS_FLAT : 0) | WS_TABSTOP};
+      break;
+    case Kind::EditBox:
+      made = {L"EDIT", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP};
+      break;
+    case Kind::TextArea:
+      made = {L"EDIT", static_cast<DWORD>(ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP) |
+                           (flat ? static_cast<DWORD>(WS_BORDER) : 0)};
+      break;
+    case Kind::Picture:
+      made = {L"STATIC", static_cast<DWORD>(control.picture.empty() ? SS_ICON : SS_BITMAP)};
+      break;
+    case Kind::Frame:
+      made = {L"BUTTON", BS_GROUPBOX};
+      break;
+  }
+  if (control.readOnly && (control.kind == Kind::EditBox || control.kind == Kind::TextArea)) made.style |= ES_READONLY;
+  return made;
+}
+
+std::wstring CaptionOf(const DialogControl& control) {
+  const std::wstring caption = Utf16(control.caption);
+  if (control.kind != DialogControl::Kind::Slot) return caption;
+  std::wstring shown;
+  for (const wchar_t c : caption) shown += c == L'&' ? std::wstring(L"&&") : std::wstring(1, c);
+  return shown;
+}
+
+DialogTemplate::DialogTemplate(const DialogLayout& layout) {
   // DLGTEMPLATE: style, extended style, count, x, y, cx, cy; then the menu,
   // class and caption arrays; then the font (DS_SETFONT).
-  style |= DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  const DWORD style = DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  const std::vector<const DialogControl*> controls = TemplateOrder(layout);
   Add(static_cast<std::uint16_t>(style & 0xFFFF));
   Add(static_cast<std::uint16_t>(style >> 16));
   Add(0);
@@ -18,20 +81,21 @@ DialogTemplate::DialogTemplate(const std::wstring& caption, DWORD style, const s
   for (int i = 0; i < 4; ++i) Add(0);
   Add(0);  // no menu
   Add(0);  // the standard dialog class
-  Add(caption);
+  Add(Utf16(layout.caption));
   Add(8);
   Add(L"MS Shell Dlg");
-  for (const DialogControl& control : controls) {
+  for (const DialogControl* control : controls) {
     AlignToDword();
-    const DWORD controlStyle = control.style | WS_CHILD | WS_VISIBLE;
+    const ControlClass made = ClassOf(*control, layout.look);
+    const DWORD controlStyle = made.style | WS_CHILD | (control->shown ? WS_VISIBLE : 0);
     Add(static_cast<std::uint16_t>(controlStyle & 0xFFFF));
     Add(static_cast<std::uint16_t>(controlStyle >> 16));
-    Add(static_cast<std::uint16_t>(control.extendedStyle & 0xFFFF));
-    Add(static_cast<std::uint16_t>(control.extendedStyle >> 16));
+    Add(0);  // no extended style
+    Add(0);
     for (int i = 0; i < 4; ++i) Add(0);
-    Add(static_cast<std::uint16_t>(control.id));
-    Add(control.windowClass);
-    Add(control.text);
+    Add(static_cast<std::uint16_t>(WindowsId(control->id)));
+    Add(made.name);
+    Add(CaptionOf(*control));
     Add(0);  // no creation data
   }
 }
@@ -45,14 +109,14 @@ void DialogTemplate::AlignToDword() {
   if (words_.size() % 2) Add(0);
 }
 
-void PlaceControls(HWND dialog, int width, int height, const std::vector<DialogControl>& controls) {
+void PlaceControls(HWND dialog, const DialogLayout& layout) {
   const int dpi = WindowDpi(dialog);
   const auto scaled = [dpi](int pixels) { return MulDiv(pixels, dpi, 96); };
-  for (const DialogControl& control : controls) {
-    MoveWindow(GetDlgItem(dialog, control.id), scaled(control.place.x), scaled(control.place.y),
+  for (const DialogControl& control : layout.controls) {
+    MoveWindow(GetDlgItem(dialog, WindowsId(control.id)), scaled(control.place.x), scaled(control.place.y),
                scaled(control.place.w), scaled(control.place.h), FALSE);
   }
-  RECT outer{0, 0, scaled(width), scaled(height)};
+  RECT outer{0, 0, scaled(layout.width), scaled(layout.height)};
   AdjustWindowRectForDpi(outer, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), false,
                          static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)), dpi);
   const int outerWidth = outer.right - outer.left;
@@ -66,18 +130,15 @@ void PlaceControls(HWND dialog, int width, int height, const std::vector<DialogC
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-DialogFont::DialogFont(HWND dialog, const wchar_t* face, double points, bool bold, bool italic) {
-  const int height = -static_cast<int>(std::lround(points * WindowDpi(dialog) / 72.0));
-  font_ = CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic, FALSE, FALSE, DEFAULT_CHARSET,
-                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face);
+DialogFont::DialogFont(HWND dialog, const FontStyle& style) : style_(style) {
+  const int height = -static_cast<int>(std::lround(style.points * WindowDpi(dialog) / 72.0));
+  font_ = CreateFontW(height, 0, 0, 0, style.weight == Weight::Bold ? FW_BOLD : FW_NORMAL,
+                      style.slant == Slant::Italic, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, DialogFace);
 }
 
 DialogFont::~DialogFont() {
   if (font_) DeleteObject(font_);
-}
-
-void DialogFont::Use(HWND dialog, int id) const {
-  SendDlgItemMessageW(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 
 }  // namespace tikirama::win32

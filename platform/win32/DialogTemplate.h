@@ -6,29 +6,36 @@
 #include <string>
 #include <vector>
 
-#include "Geometry.h"
+#include "DialogLayout.h"
 
 namespace tikirama::win32 {
 
-// A control of a dialog, placed in pixels of the dialog's client area at
-// 96 dots per inch.
-struct DialogControl {
-  int id;
-  std::wstring windowClass;  // L"BUTTON", L"EDIT", L"STATIC", ...
-  std::wstring text;
-  DWORD style;               // WS_CHILD | WS_VISIBLE are added
-  Rect place;
-  DWORD extendedStyle = 0;
-};
+// The Windows id of a layout's control: clear of IDOK and IDCANCEL, which
+// the dialog manager sends for Enter and Escape.
+inline constexpr int FirstControlId = 100;
+constexpr int WindowsId(int layoutId) { return FirstControlId + layoutId; }
 
-// An in-memory dialog template (DLGTEMPLATE) for DialogBoxIndirectParamW.
-// Dialog templates count in dialog units, which depend on the font; the
-// game's dialogs are laid out in pixels, so the template carries the
-// controls without a place and PlaceControls puts them where they belong
-// once the dialog exists.
+// The window class and style of a layout's control (WS_CHILD and WS_VISIBLE
+// aside) in a dialog of the given look.
+struct ControlClass {
+  std::wstring name;  // L"BUTTON", L"EDIT", L"STATIC"
+  DWORD style = 0;
+};
+ControlClass ClassOf(const DialogControl& control, DialogLayout::Look look);
+
+// The caption a control shows: a slot's name with every "&" doubled, so that
+// it marks no key; the others as they are.
+std::wstring CaptionOf(const DialogControl& control);
+
+// An in-memory dialog template (DLGTEMPLATE) for DialogBoxIndirectParamW,
+// with a control for each control of the layout, frames last so that they
+// stand beneath the rest. Dialog templates count in dialog units, which
+// depend on the font; the game's dialogs are laid out in pixels, so the
+// template carries the controls without a place and PlaceControls puts them
+// where they belong once the dialog exists.
 class DialogTemplate {
  public:
-  DialogTemplate(const std::wstring& caption, DWORD style, const std::vector<DialogControl>& controls);
+  explicit DialogTemplate(const DialogLayout& layout);
   const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
 
  private:
@@ -39,23 +46,24 @@ class DialogTemplate {
   std::vector<std::uint16_t> words_;
 };
 
-// Sizes the dialog to a client area of `width` x `height` pixels (scaled to
-// its monitor), places every control at its pixel place and centres the
-// dialog on the screen.
-void PlaceControls(HWND dialog, int width, int height, const std::vector<DialogControl>& controls);
+// Sizes the dialog to the layout's client area (scaled to its monitor),
+// places every control at its pixel place and centres the dialog on the
+// screen.
+void PlaceControls(HWND dialog, const DialogLayout& layout);
 
-// A font of the dialog's monitor; the dialog keeps it while it lives.
+// A font of the game at the dialog's monitor; the dialog keeps it while it
+// lives.
 class DialogFont {
  public:
-  DialogFont(HWND dialog, const wchar_t* face, double points, bool bold, bool italic = false);
+  DialogFont(HWND dialog, const FontStyle& style);
   ~DialogFont();
   DialogFont(const DialogFont&) = delete;
   DialogFont& operator=(const DialogFont&) = delete;
   HFONT Get() const { return font_; }
-  // Gives the control with this id the font.
-  void Use(HWND dialog, int id) const;
+  const FontStyle& Style() const { return style_; }
 
  private:
+  FontStyle style_;
   HFONT font_;
 };
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-
-#include "DialogTemplate.h"
 #include "LoadSaveModel.h"
 #include "ModalDialog.h"
 
@@ -15,12 +12,9 @@ namespace tikirama::win32 {
 class LoadSaveBox : public ModalDialog {
  public:
   explicit LoadSaveBox(LoadSaveModel& model);
-  ~LoadSaveBox() override;
 
  protected:
-  bool Initialised() override;
   bool Command(int id, int notification) override;
-  bool Message(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
 
  private:
   void Follow(DialogStep step);
@@ -28,10 +22,6 @@ class LoadSaveBox : public ModalDialog {
   void SelectName();
 
   LoadSaveModel& model_;
-  HBRUSH background_;
-  std::optional<DialogFont> bold_;
-  std::optional<DialogFont> regular_;
-  std::optional<DialogFont> label_;
 };
 
 }  // namespace tikirama::win32

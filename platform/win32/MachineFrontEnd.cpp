@@ -37,6 +37,7 @@ MachineFrontEnd::MachineFrontEnd(HINSTANCE instance)
   game_ = std::make_unique<RunningGame>(FrontEnd{
       .gameFolder = ProgramDirectory(),
       .saveFolder = {},
+      .folderSeparator = '\\',
       .builtInArt = art::BuiltInArt(),
       .clock = clock_,
       .timers = timers_,

@@ -1,21 +1,20 @@
 #pragma once
 
-#include <QDialog>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <array>
 
 #include "AboutModel.h"
+#include "LaidOutDialog.h"
 
 namespace tikirama {
 
 // The Qt About box: lays out the title, the two icons, the text area and the
 // four buttons over an About model and passes the presses on. The icon is the
 // main window's.
-class AboutBox : public QDialog {
+class AboutBox : public LaidOutDialog {
   Q_OBJECT
 
  public:
@@ -23,28 +22,19 @@ class AboutBox : public QDialog {
 
   void Press(AboutButton button);
 
-  QGroupBox* TextFrame() const { return textFrame_; }
-  QLabel* Icon(int index) const { return icons_[static_cast<std::size_t>(index)]; }
-  QLabel* TitleLabel() const { return titleLabel_; }
-  QLabel* SubtitleLabel() const { return subtitleLabel_; }
+  QGroupBox* TextFrame() const;
+  QLabel* Icon(int index) const;
+  QLabel* TitleLabel() const;
+  QLabel* SubtitleLabel() const;
   QPlainTextEdit* TextArea() const { return textArea_; }
-  QGroupBox* ButtonFrame() const { return buttonFrame_; }
-  QPushButton* Button(AboutButton button) const { return buttons_[static_cast<std::size_t>(button)]; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  QGroupBox* ButtonFrame() const;
+  QPushButton* Button(AboutButton button) const;
 
  private:
   void ShowPage();
 
   AboutModel& model_;
-  QGroupBox* textFrame_;
-  std::array<QLabel*, 2> icons_;
-  QLabel* titleLabel_;
-  QLabel* subtitleLabel_;
   QPlainTextEdit* textArea_;
-  QGroupBox* buttonFrame_;
-  std::array<QPushButton*, AboutButtonCount> buttons_;
 };
 
 }  // namespace tikirama

@@ -1,18 +1,18 @@
 #pragma once
 
-#include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <string>
 
 #include "BannerTextModel.h"
+#include "LaidOutDialog.h"
 
 namespace tikirama {
 
 // The Qt banner-text dialog: lays out the text box and OK over a banner-text
 // model and passes OK on with the box's text. In the box Enter presses OK,
 // and Ctrl+Enter starts a new line.
-class BannerTextDialog : public QDialog {
+class BannerTextDialog : public LaidOutDialog {
   Q_OBJECT
 
  public:
@@ -20,10 +20,6 @@ class BannerTextDialog : public QDialog {
 
   QPlainTextEdit* TextBox() const { return textBox_; }
   QPushButton* OkButton() const { return okButton_; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
 
  private:
   void Confirm();

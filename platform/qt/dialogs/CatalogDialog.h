@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QDialog>
 #include <QIcon>
 
 #include "CatalogModel.h"
+#include "LaidOutDialog.h"
 
 namespace tikirama {
 
 // The Qt catalog: the heading, the three games with their icons and lines,
 // and OK, laid out over a catalog model. OK or Escape closes it.
-class CatalogDialog : public QDialog {
+class CatalogDialog : public LaidOutDialog {
   Q_OBJECT
 
  public:

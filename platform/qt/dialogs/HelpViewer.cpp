@@ -10,17 +10,10 @@
 
 #include "DiskFileStore.h"
 #include "FileLimits.h"
+#include "LaidOutDialog.h"
 #include "Manual.h"
 
 namespace tikirama {
-
-namespace {
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 HelpViewer::HelpViewer(std::string path)
     : QWidget(nullptr, Qt::Window), browser_(new QTextBrowser(this)), path_(std::move(path)) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <array>
 
+#include "LaidOutDialog.h"
 #include "LoadSaveModel.h"
 
 class QLabel;
@@ -15,7 +15,7 @@ namespace tikirama {
 // name box with its label and OK over a Load/Save model, passes every press
 // on to the model and shows what the model then says. The File menu's
 // command creates it for each use and discards it afterwards.
-class LoadSaveDialog : public QDialog {
+class LoadSaveDialog : public LaidOutDialog {
   Q_OBJECT
 
  public:
@@ -36,15 +36,8 @@ class LoadSaveDialog : public QDialog {
   QLabel* NameLabel() const { return nameLabel_; }
   QLineEdit* NameBox() const { return nameBox_; }
 
-  // The dialog's own light grey, painted behind its controls.
-  static QColor Background();
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
  private:
   void Follow(DialogStep step);
-  void CentreOnScreen();
 
   LoadSaveModel& model_;
   std::array<QPushButton*, SlotCount> slotButtons_{};
