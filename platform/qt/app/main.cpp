@@ -10,6 +10,7 @@
 #include "BuiltInArt.h"
 #include "CommandLine.h"
 #include "DiskFileStore.h"
+#include "DisplayCheck.h"
 #include "FluidSynthesizer.h"
 #include "HelpViewer.h"
 #include "MainWindow.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
   using namespace tikirama;
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   if (const auto status = AnswerCommandLine(arguments, std::cout, std::cerr)) return *status;
+  if (!GraphicalDisplayAnswers(std::cerr)) return 1;
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tikirama Slots"));
 
