@@ -11,8 +11,8 @@
 #include "CommandLine.h"
 #include "DiskFileStore.h"
 #include "DisplayCheck.h"
-#include "FluidSynthesizer.h"
 #include "HelpViewer.h"
+#include "LazySynthesizer.h"
 #include "MainWindow.h"
 #include "OtherWindowKeys.h"
 #include "QtClock.h"
@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
   SaveFolderStore files(disk, folders.saves);
   QtDialogs dialogs(nullptr);
   QtManualView manual;
-  FluidSynthesizer synthesizer;
+  LazySynthesizer synthesizer;
 
   RunningGame game({
       .gameFolder = folders.data.string(),
