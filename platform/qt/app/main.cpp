@@ -24,6 +24,7 @@
 #include "RunningGame.h"
 #include "SaveFolderStore.h"
 #include "SessionFolders.h"
+#include "WindowIcon.h"
 
 int main(int argc, char* argv[]) {
   using namespace tikirama;
@@ -61,6 +62,7 @@ int main(int argc, char* argv[]) {
   });
   Machine& machine = game.TheMachine();
   MainWindow window(machine);
+  window.setWindowIcon(WindowIcon(folders.data, machine.Pictures()));
   window.EndWaits = [&clock] { clock.StopWaiting(); };
   messages.SetOwner(&window);
   dialogs.SetOwner(&window);
