@@ -4,7 +4,7 @@
 # private Xvfb when no display is set. Not a test: it exits with 1 when a
 # target is missed, for use as a check by hand.
 add_executable(tikirama-window-bench ${CMAKE_CURRENT_SOURCE_DIR}/window_spin_timing.cpp
-               ${CMAKE_CURRENT_SOURCE_DIR}/window_play_steps.cpp ${CMAKE_CURRENT_SOURCE_DIR}/window_play_schedule.cpp)
+               ${CMAKE_CURRENT_SOURCE_DIR}/window_floor.cpp ${CMAKE_CURRENT_SOURCE_DIR}/window_play_steps.cpp ${CMAKE_CURRENT_SOURCE_DIR}/window_play_schedule.cpp)
 target_link_libraries(tikirama-window-bench PRIVATE tikirama_qt_app tikirama_qt_window tikirama_qt_graphics tikirama_qt_timing
                       tikirama_posix_files tikirama_qt_sound)
 if(TARGET tikirama_art)
