@@ -11,6 +11,7 @@
 #include "CommandLine.h"
 #include "DiskFileStore.h"
 #include "DisplayCheck.h"
+#include "EndWithoutStaticTeardown.h"
 #include "HelpViewer.h"
 #include "LazySynthesizer.h"
 #include "MainWindow.h"
@@ -26,7 +27,7 @@
 #include "SessionFolders.h"
 #include "WindowIcon.h"
 
-int main(int argc, char* argv[]) {
+static int RunGame(int argc, char* argv[]) {
   using namespace tikirama;
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   if (const auto status = AnswerCommandLine(arguments, std::cout, std::cerr)) return *status;
@@ -73,3 +74,5 @@ int main(int argc, char* argv[]) {
   window.show();
   return QApplication::exec();
 }
+
+int main(int argc, char* argv[]) { tikirama::EndWithoutStaticTeardown(RunGame(argc, argv)); }
