@@ -6,7 +6,6 @@
 # Usage: window_placement_test.sh PROGRAM
 set -uo pipefail
 program=$1
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
 command -v xdotool >/dev/null || { echo "xdotool is missing (tools/setup-deps installs it)"; exit 1; }
 
 work=$(mktemp -d)
@@ -20,13 +19,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || { echo "FAILED: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(cat "$work/display")
+source "$(dirname "$0")/virtual_display.sh"
+start_virtual_display "$work" 1280x1024x24 || exit 1
 
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 HOME=$work "$program" >"$work/game.log" 2>&1 &
 game_pid=$!
