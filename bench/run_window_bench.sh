@@ -1,30 +1,6 @@
 #!/usr/bin/env bash
-# Runs tikirama-window-bench on an X server with Qt's xcb platform: on the
-# display that is set, or on a private Xvfb started for the run when none is.
-# Its exit status is the benchmark's: 1 when a target was missed.
+# Runs tikirama-window-bench on an X server (see tikirama-run-on-x).
 #
 # Usage: tikirama-run-window-bench [plays per speed]   (from the program's folder)
-set -euo pipefail
-
 here=$(cd "$(dirname "$0")" && pwd)
-xvfb_pid=""
-work=""
-cleanup() {
-  if [[ -n $xvfb_pid ]]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  [[ -n $work ]] && rm -rf "$work"
-}
-trap cleanup EXIT
-
-if [[ -z ${DISPLAY:-} ]]; then
-  work=$(mktemp -d)
-  source "$here/tikirama-virtual-display.sh"
-  start_virtual_display "$work" >&2 || exit 2
-  echo "On a private Xvfb at $DISPLAY."
-fi
-
-status=0
-QT_QPA_PLATFORM=xcb "$here/tikirama-window-bench" "$@" || status=$?
-exit "$status"
+exec "$here/tikirama-run-on-x" "$here/tikirama-window-bench" "$@"

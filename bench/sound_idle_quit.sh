@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The whole game's costs on a private sound server and a virtual display:
 # the CPU the idle game uses with the banner off (and the server's, for our
-# stream), the CPU and memory the music adds, the sound latency (from
-# tikirama-sound-latency-bench), and how long the process stays after
-# File > Quit, with and without music.
+# stream), the CPU and memory the music adds, how long the process stays
+# after File > Quit, with and without music, and the sound latency (from
+# tikirama-sound-latency-bench: the first sound of a run and the first after
+# a rest within 50 ms and whole). Exits with the latency benchmark's status.
 #
 # Usage: tikirama-sound-idle-quit-bench [SECONDS]   (from the program's folder)
 set -euo pipefail
@@ -100,5 +101,17 @@ echo "  memory: $(($(rss_kb "$game_pid") - rss_before)) kB more than without mus
 echo "  threads: $(ls "/proc/$game_pid/task" | wc -l) (without music $threads_before)"
 echo "quit with music: $(quit_ms) ms"
 
+# A null sink left to itself renders up to two seconds ahead of the clock,
+# and a stream that connects then waits as long before its first samples are
+# read, which would hold back the first sound of a run; a device's sink does
+# not. A silent stream asking for the game's own latency keeps the sink only
+# that far ahead, as a device keeps it, once the two seconds the sink had
+# already rendered have passed.
+pacat --playback --latency-msec=80 --client-name="sink pacer" /dev/zero >/dev/null 2>&1 &
+pacer_pid=$!
+sleep 2.5
 echo "sound latency:"
-"$here/tikirama-sound-latency-bench"
+status=0
+"$here/tikirama-sound-latency-bench" || status=$?
+kill "$pacer_pid" 2>/dev/null || true
+exit "$status"

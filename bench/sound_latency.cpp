@@ -4,7 +4,9 @@
 // output takes the block holding the sound's first frame, plus that frame's
 // place in the block, plus what the server still holds ahead of the block
 // (its stream buffer and the sink's own latency). Measured while the stream
-// runs and when it has rested.
+// runs and when it has rested, and for the first sound of the run and the
+// first after a rest, which must be taken within 50 ms and whole; exits
+// with 1 when one is not.
 #include <QCoreApplication>
 #include <algorithm>
 #include <atomic>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "CommandOutput.h"
+#include "EndWithoutStaticTeardown.h"
 #include "Mixer.h"
 #include "QtSoundOutput.h"
 
@@ -24,6 +27,8 @@ namespace {
 
 using namespace tikirama;
 using namespace std::chrono_literals;
+
+constexpr double FirstSoundTargetMs = 50;
 
 // The mixer as the output sees it, counting the frames taken and finding the
 // first frame of a sound.
@@ -42,6 +47,9 @@ class WatchedStream : public SoundStream {
         }
       }
     }
+    std::int64_t loud = 0;
+    for (std::size_t i = 0; i < interleaved.size(); i += MixChannels) loud += interleaved[i] != 0;
+    sounding += loud;
     taken = base + static_cast<std::int64_t>(interleaved.size() / MixChannels);
     return pull;
   }
@@ -49,6 +57,7 @@ class WatchedStream : public SoundStream {
 
   std::atomic<std::int64_t> taken{0};
   std::atomic<std::int64_t> onset{-1};  // the first sounding frame's place in its block
+  std::atomic<std::int64_t> sounding{0};  // the frames taken that were not silent
   std::chrono::steady_clock::time_point onsetTakenAt;  // written before onset
 
  private:
@@ -72,9 +81,7 @@ double Median(std::vector<double> values) {
   return values.empty() ? 0 : values[values.size() / 2];
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+int MeasureLatency(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
   Mixer mixer;
   WatchedStream stream(mixer);
@@ -86,6 +93,39 @@ int main(int argc, char* argv[]) {
   }
   auto tick = std::make_shared<SoundClip>();
   tick->samples.assign(441 * MixChannels, 8000);
+
+  // The first sound of the run, asked for as soon as the output is open as
+  // the opening show does, and the first after the stream has rested: each
+  // must be taken within FirstSoundTargetMs of its request, and whole.
+  auto wail = std::make_shared<SoundClip>();
+  wail->samples.assign(static_cast<std::size_t>(MixRate / 2) * MixChannels, 8000);
+  const auto wailFrames = static_cast<std::int64_t>(wail->samples.size() / MixChannels);
+  bool firstSoundsMet = true;
+  const auto first = [&](const char* which) {
+    stream.onset = -1;
+    stream.sounding = 0;
+    const auto asked = std::chrono::steady_clock::now();
+    mixer.Start(wail);
+    while (stream.onset.load() < 0 && std::chrono::steady_clock::now() - asked < 5s) std::this_thread::sleep_for(1ms);
+    const double ms = stream.onset.load() < 0 ? 5000.0
+                                              : std::chrono::duration<double, std::milli>(stream.onsetTakenAt - asked).count() +
+                                                    static_cast<double>(stream.onset.load()) * 1000.0 / MixRate;
+    std::this_thread::sleep_for(20ms);
+    const double ahead = ServerLatencyMs();
+    // Twice its length is time enough for the whole sound to be taken.
+    std::this_thread::sleep_for(1s);
+    const auto played = stream.sounding.load();
+    const bool met = ms <= FirstSoundTargetMs && played == wailFrames;
+    firstSoundsMet = firstSoundsMet && met;
+    std::printf("%s: taken %.1f ms after its request (the server %.1f ms ahead), %lld of its %lld frames "
+                "within a second%s\n",
+                which, ms, ahead, static_cast<long long>(played), static_cast<long long>(wailFrames),
+                met ? "" : "  MISSED");
+  };
+  first("first sound of the run");
+  std::this_thread::sleep_for(2s);
+  const bool rested = output.Suspended();
+  first(rested ? "first sound after a rest (stream corked)" : "first sound after a rest (stream not corked)");
 
   const auto measure = [&](int count, std::chrono::milliseconds apart, bool keepAwake) {
     std::vector<double> taken, server;
@@ -111,5 +151,10 @@ int main(int argc, char* argv[]) {
   std::puts("stream rested (one sound a second):");
   measure(8, 1000ms, false);
   output.Close();
-  return 0;
+  if (!firstSoundsMet) std::printf("MISSED: a first sound was late or not whole (target %.0f ms).\n", FirstSoundTargetMs);
+  return firstSoundsMet ? 0 : 1;
 }
+
+}  // namespace
+
+int main(int argc, char* argv[]) { tikirama::EndWithoutStaticTeardown(MeasureLatency(argc, argv)); }

@@ -4,7 +4,7 @@
 # private Xvfb when no display is set. Not a test: it exits with 1 when a
 # target is missed, for use as a check by hand.
 add_executable(tikirama-window-bench ${CMAKE_CURRENT_SOURCE_DIR}/window_spin_timing.cpp
-               ${CMAKE_CURRENT_SOURCE_DIR}/window_play_steps.cpp ${CMAKE_CURRENT_SOURCE_DIR}/window_play_schedule.cpp)
+               ${CMAKE_CURRENT_SOURCE_DIR}/window_floor.cpp ${CMAKE_CURRENT_SOURCE_DIR}/window_play_steps.cpp ${CMAKE_CURRENT_SOURCE_DIR}/window_play_schedule.cpp)
 target_link_libraries(tikirama-window-bench PRIVATE tikirama_qt_app tikirama_qt_window tikirama_qt_graphics tikirama_qt_timing
                       tikirama_posix_files tikirama_qt_sound)
 if(TARGET tikirama_art)
@@ -18,5 +18,8 @@ if(TIKIRAMA_XCB_INCLUDE_DIR AND TIKIRAMA_XCB_LIBRARY)
   target_include_directories(tikirama-window-bench PRIVATE ${TIKIRAMA_XCB_INCLUDE_DIR})
   target_link_libraries(tikirama-window-bench PRIVATE ${TIKIRAMA_XCB_LIBRARY})
 endif()
-configure_file(${CMAKE_CURRENT_SOURCE_DIR}/run_window_bench.sh ${TIKIRAMA_BIN_DIR}/tikirama-run-window-bench
-  COPYONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+foreach(script run_on_x run_window_bench)
+  string(REPLACE "_" "-" name ${script})
+  configure_file(${CMAKE_CURRENT_SOURCE_DIR}/${script}.sh ${TIKIRAMA_BIN_DIR}/tikirama-${name}
+    COPYONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endforeach()

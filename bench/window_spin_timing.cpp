@@ -11,10 +11,15 @@
 // it falls back to the offscreen platform and says so. See
 // tikirama-run-window-bench for a run on a private Xvfb.
 //
+// The steps are judged against a floor measured in the same run: a plain
+// widget of the machine's size repainted by a precise timer at the step's
+// pace (see window_floor.h). A step fails only when a player would see it:
+// when it is later than the floor's 99th percentile by a whole step.
+//
 // Usage: tikirama-window-bench [plays per speed, default 3]
-// Exits with 1, naming each target missed: steps late by at most 2 ms at the
-// median and 5 ms at the 99th percentile at every speed, a repaint within
-// 2 ms at the median, and at most 10 % of one core over a play at "Fast".
+// Exits with 1, naming each target missed: no step a whole step late beyond
+// the floor at any speed, a repaint within 2 ms at the median, and at most
+// 10 % of one core over a play at "Fast".
 #include <QApplication>
 #include <QWindow>
 #include <algorithm>
@@ -45,6 +50,7 @@
 #include "SoundSystem.h"
 #include "StartUp.h"
 #include "window_play_schedule.h"
+#include "window_floor.h"
 #include "window_play_steps.h"
 
 namespace {
@@ -52,9 +58,9 @@ namespace {
 using namespace tikirama;
 using namespace tikirama::bench;
 
-constexpr double MedianTargetMs = 2;
-constexpr double P99TargetMs = 5;
 constexpr double RepaintTargetMs = 2;
+// The shortest wait between two passes of a count-up.
+constexpr int CountUpStepMs = 25;
 constexpr double FastLoadTarget = 0.10;
 
 struct Speed {
@@ -183,6 +189,18 @@ std::optional<int> ChooseWinningDraw(Machine& machine, FixedRandom& random) {
   return best;
 }
 
+// How many of `lateMs` are later than the floor's 99th percentile by a
+// whole step of `stepMs`.
+int WholeStepsLate(const std::vector<double>& lateMs, const std::vector<double>& floorMs, int stepMs) {
+  const double floor = Percentile(floorMs, 0.99);
+  return static_cast<int>(std::count_if(lateMs.begin(), lateMs.end(), [&](double ms) { return ms - floor >= stepMs; }));
+}
+
+void PrintFloor(const char* name, const std::vector<double>& f) {
+  std::printf("%-10s %5s %6zu %7.3f %7.3f %7.3f %8.3f\n", name, "floor", f.size(), Percentile(f, 0.5), Percentile(f, 0.95),
+              Percentile(f, 0.99), Percentile(f, 1.0));
+}
+
 void PrintRow(const char* name, const Figures& f) {
   std::printf("%-10s %5d %6zu %7.3f %7.3f %7.3f %8.3f %8.3f", name, f.plays, f.lateMs.size(), Percentile(f.lateMs, 0.5),
               Percentile(f.lateMs, 0.95), Percentile(f.lateMs, 0.99), Percentile(f.lateMs, 1.0),
@@ -246,7 +264,8 @@ int main(int argc, char* argv[]) {
               server.Present() ? "its repaint has returned and the X server has answered a round trip"
                                : "its repaint into Qt's memory has returned (no screen)");
   std::printf("Lateness in ms against the due time counted from the start of the spin (or count-up);\n"
-              "\"end\" is the median lateness of the last step; CPU over the whole play, count-up included.\n");
+              "\"end\" is the median lateness of the last step; CPU over the whole play, count-up included;\n"
+              "\"floor\" rows: a plain repaint of the machine's size by a timer at the same pace.\n");
   std::printf("%-10s %5s %6s %7s %7s %7s %8s %8s %9s %10s\n", "speed", "plays", "steps", "median", "p95", "p99", "max",
               "end", "CPU/play", "CPU load");
 
@@ -294,19 +313,27 @@ int main(int argc, char* argv[]) {
       spin.lastStepLateMs.push_back(spin.lateMs[spinLate + SpinSteps - 1]);
     }
     PrintRow(speed.name, spin);
+    const int stepMs = speed.frameDelay + 1;
+    const auto floor = FloorLatenessMs(window.Screen().size(), stepMs, std::max(SpinSteps * plays, 200),
+                                       [&server] { server.Sync(); });
+    PrintFloor(speed.name, floor);
     const std::string at = std::string(" at \"") + speed.name + "\"";
-    check("median spin step lateness" + at, Percentile(spin.lateMs, 0.5), MedianTargetMs, "ms");
-    check("p99 spin step lateness" + at, Percentile(spin.lateMs, 0.99), P99TargetMs, "ms");
+    check("spin steps a whole step (" + std::to_string(stepMs) + " ms) later than the floor" + at,
+          WholeStepsLate(spin.lateMs, floor, stepMs), 0, "steps");
     if (std::string(speed.name) == "Fast") check("CPU load" + at, spin.cpuSeconds / spin.wallSeconds * 100, FastLoadTarget * 100, "%");
   }
   PrintRow("count-up", countUp);
+  const auto countUpFloor =
+      FloorLatenessMs(window.Screen().size(), CountUpStepMs, std::max(static_cast<int>(countUp.lateMs.size()), 200),
+                      [&server] { server.Sync(); });
+  PrintFloor("count-up", countUpFloor);
   std::printf("Parts of the lateness in ms: the tick waited for behind its due tick (slip), the wait's\n"
               "return after that tick (wake-up), drawing and showing the step (draw).\n");
   std::printf("%-10s %7s %7s %9s %7s %9s %7s\n", "steps", "slip", "p99", "wake-up", "p99", "draw", "p99");
   for (std::size_t i = 0; i < Speeds.size(); ++i) PrintParts(Speeds[i].name, spins[i]);
   PrintParts("count-up", countUp);
-  check("median count-up step lateness", Percentile(countUp.lateMs, 0.5), MedianTargetMs, "ms");
-  check("p99 count-up step lateness", Percentile(countUp.lateMs, 0.99), P99TargetMs, "ms");
+  check("count-up steps a whole step (" + std::to_string(CountUpStepMs) + " ms) later than the floor",
+        WholeStepsLate(countUp.lateMs, countUpFloor, CountUpStepMs), 0, "steps");
 
   std::vector<double> repaintMs;
   for (int k = 0; k < 200; ++k) {

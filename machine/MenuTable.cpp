@@ -33,6 +33,12 @@ constexpr MenuEntry OneOf(int depth, MenuItem item, int index, std::string_view 
   return OneOf(depth, item, index, caption, index == startIndex ? StartMark::Checked : StartMark::Clear);
 }
 
+// Quit answers the key every desktop program quits with.
+constexpr MenuEntry WithKeys(MenuEntry entry, std::string_view keys) {
+  entry.keys = keys;
+  return entry;
+}
+
 constexpr StartMark On = StartMark::Checked;
 constexpr StartMark MarkedIf(bool checked) { return checked ? StartMark::Checked : StartMark::Clear; }
 constexpr int StartSoundSwitch = StartSoundOn ? 0 : 1;
@@ -56,7 +62,7 @@ constexpr MenuEntry Entries[] = {
     Item(1, LoadSave, 0, "Load "),
     Item(1, LoadSave, 1, "Save"),
     Separator(1),
-    Item(1, Quit, 0, "Quit"),
+    WithKeys(Item(1, Quit, 0, "Quit"), "Ctrl+Q"),
 
     Menu(0, OptionsMenu, "&Options"),
     Menu(1, BetAmountMenu, "Bet Amount"),

@@ -24,7 +24,8 @@ enum class StartMark { Clear, Checked };
 // One entry of the menu bar. `depth` 0 is a menu on the bar itself, 1 an
 // entry of such a menu, 2 an entry of one of its submenus. The caption
 // carries "&" before its mnemonic letter; separators have no caption and no
-// meaningful id.
+// meaningful id. `keys` is the item's keyboard shortcut in the usual desktop
+// spelling ("Ctrl+Q"), empty for most items.
 struct MenuEntry {
   EntryKind kind;
   int depth;
@@ -32,6 +33,7 @@ struct MenuEntry {
   std::string_view caption;
   MarkKind mark = MarkKind::None;
   StartMark start = StartMark::Clear;
+  std::string_view keys = {};
 };
 
 // The machine's whole menu bar in the order it shows: every menu is followed

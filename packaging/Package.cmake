@@ -2,9 +2,9 @@
 # dist script at the top). Its library dependencies come from dpkg-shlibdeps;
 # the game also reads the TimGM6mb SoundFont and the Liberation fonts.
 set(CPACK_PACKAGE_NAME tikirama)
-set(CPACK_PACKAGE_VENDOR "Example Island Games")
+set(CPACK_PACKAGE_VENDOR "${TIKIRAMA_VENDOR}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Example Island Games <orders@example.com>")
+set(CPACK_PACKAGE_CONTACT "${TIKIRAMA_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "three-reel slot machine with three themes")
 set(CPACK_PACKAGE_DESCRIPTION
   "Tikirama Slots is a single-player, three-reel slot machine. Three games
@@ -23,7 +23,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.com/)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TIKIRAMA_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -24,9 +24,10 @@ if(TIKIRAMA_DESKTOP_FILE_VALIDATE)
 endif()
 find_program(TIKIRAMA_APPSTREAMCLI appstreamcli)
 if(TIKIRAMA_APPSTREAMCLI)
+  include(${PROJECT_SOURCE_DIR}/packaging/Identity.cmake)
   add_test(NAME appstream_metadata_valid
            COMMAND ${TIKIRAMA_APPSTREAMCLI} validate --no-net --pedantic
-                   ${PROJECT_BINARY_DIR}/packaging/com.example.tikirama.metainfo.xml)
+                   ${PROJECT_BINARY_DIR}/packaging/${TIKIRAMA_APP_ID}.metainfo.xml)
   set_tests_properties(appstream_metadata_valid PROPERTIES LABELS package)
 endif()
 

@@ -178,5 +178,19 @@ TEST(QtInput, EnterIsConsumedAndOtherKeysAreNot) {
   EXPECT_FALSE(other.isAccepted());
 }
 
+// Ctrl+Q is File > Quit's key: it ends the machine like the item, and does
+// nothing while a play has locked the File menu.
+TEST(QtInput, CtrlQQuitsAsFileQuitDoes) {
+  for (const MenuState fileMenu : {MenuState::Enabled, MenuState::Disabled}) {
+    WindowRig rig;
+    rig.window->show();
+    rig.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(rig.window.get()));
+    rig.machine().SetTopMenus(fileMenu);
+    QTest::keyClick(&rig.window->Screen(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(rig.machine().Closed(), fileMenu == MenuState::Enabled);
+  }
+}
+
 }  // namespace
 }  // namespace tikirama

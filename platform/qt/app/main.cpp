@@ -10,8 +10,10 @@
 #include "BuiltInArt.h"
 #include "CommandLine.h"
 #include "DiskFileStore.h"
-#include "FluidSynthesizer.h"
+#include "DisplayCheck.h"
+#include "EndWithoutStaticTeardown.h"
 #include "HelpViewer.h"
+#include "LazySynthesizer.h"
 #include "MainWindow.h"
 #include "OtherWindowKeys.h"
 #include "QtClock.h"
@@ -23,11 +25,13 @@
 #include "RunningGame.h"
 #include "SaveFolderStore.h"
 #include "SessionFolders.h"
+#include "WindowIcon.h"
 
-int main(int argc, char* argv[]) {
+static int RunGame(int argc, char* argv[]) {
   using namespace tikirama;
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   if (const auto status = AnswerCommandLine(arguments, std::cout, std::cerr)) return *status;
+  if (!GraphicalDisplayAnswers(std::cerr)) return 1;
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tikirama Slots"));
 
@@ -42,7 +46,7 @@ int main(int argc, char* argv[]) {
   SaveFolderStore files(disk, folders.saves);
   QtDialogs dialogs(nullptr);
   QtManualView manual;
-  FluidSynthesizer synthesizer;
+  LazySynthesizer synthesizer;
 
   RunningGame game({
       .gameFolder = folders.data.string(),
@@ -59,6 +63,7 @@ int main(int argc, char* argv[]) {
   });
   Machine& machine = game.TheMachine();
   MainWindow window(machine);
+  window.setWindowIcon(WindowIcon(folders.data, machine.Pictures()));
   window.EndWaits = [&clock] { clock.StopWaiting(); };
   messages.SetOwner(&window);
   dialogs.SetOwner(&window);
@@ -69,3 +74,5 @@ int main(int argc, char* argv[]) {
   window.show();
   return QApplication::exec();
 }
+
+int main(int argc, char* argv[]) { tikirama::EndWithoutStaticTeardown(RunGame(argc, argv)); }

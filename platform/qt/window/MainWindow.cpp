@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <algorithm>
 
 #include "GameFont.h"
 #include "QtKeys.h"
@@ -63,9 +64,12 @@ void MainWindow::CenterOnScreen() {
   adjustSize();
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
-  const QRect area = screen->geometry();
+  // Centred in what panels leave free, but never above or left of it, so the
+  // title and menu bars stay on the screen even where the window is larger.
+  const QRect area = screen->availableGeometry();
   const QSize size = frameGeometry().size();
-  move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+  move(area.x() + std::max(0, (area.width() - size.width()) / 2),
+       area.y() + std::max(0, (area.height() - size.height()) / 2));
 }
 
 void MainWindow::Present(Rect area) { screen_->Show(area); }

@@ -33,6 +33,7 @@ QtMenuBar::QtMenuBar(QMenuBar& bar, const MenuMarks& marks, std::function<void(M
     } else {
       action = parent->addAction(caption);
       action->setCheckable(e.mark != MarkKind::None);
+      action->setShortcut(QKeySequence(QString::fromUtf8(e.keys.data(), static_cast<qsizetype>(e.keys.size()))));
       if (e.mark == MarkKind::OneOf) {
         QActionGroup*& group = groups[e.id.item];
         if (!group) group = new QActionGroup(parent);

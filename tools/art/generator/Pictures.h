@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 
 namespace tikirama::art {
 
@@ -10,9 +11,15 @@ QImage Cabinet();
 // The title plate "Tikirama Slots", 200 x 128, on the window's blue.
 QImage TitlePlate();
 
-// The window icon, 32 x 32: a palm tree on a beach. The desktop's menu gets
-// it in other square sizes, each drawn at its own size.
+// The built-in icon, 32 x 32: a palm tree on a beach, which the About box
+// shows.
 QImage Icon(int size = 32);
+
+// The game's icon on the desktop and on its window: a slot machine on a
+// transparent background, drawn at `size` pixels square. The painter form
+// draws it onto any surface, such as the scalable picture.
+QImage SlotMachineIcon(int size);
+void DrawSlotMachineIcon(QPainter& painter, double size);
 
 // The handle at rest, 101 x 226, on the window's blue, and the plain blue
 // picture the pull animation erases the knob with, 101 x 72.

@@ -4,12 +4,13 @@
 // The built-in pictures are written as one C++ source file that holds their
 // pixels, which the game compiles in; the six theme bitmaps as BMP files into
 // the theme folder. With --icons the program's icon is written in the sizes
-// of the desktop's menus, as tikirama-<size>.png. The same program always
-// writes the same bytes.
+// of the desktop's menus, as tikirama-<size>.png, and as the scalable
+// tikirama.svg. The same program always writes the same bytes.
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QSvgGenerator>
 
 #include <QFile>
 #include <QFileInfo>
@@ -102,13 +103,33 @@ bool Write(const QImage& picture, const QDir& folder, std::string_view name, con
   return true;
 }
 
+// The scalable icon, drawn on a 256-unit square.
+bool WriteScalableIcon(const QString& path) {
+  QSvgGenerator svg;
+  svg.setFileName(path);
+  svg.setSize(QSize(256, 256));
+  svg.setViewBox(QRect(0, 0, 256, 256));
+  svg.setTitle(QStringLiteral("Tikirama Slots"));
+  svg.setDescription(QStringLiteral("A slot machine"));
+  QPainter painter;
+  if (!painter.begin(&svg)) {
+    std::fprintf(stderr, "tikirama-art: cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  DrawSlotMachineIcon(painter, 256);
+  return painter.end();
+}
+
 bool WriteIcons(const QDir& folder) {
   bool ok = true;
   for (const int size : IconSizes) {
-    const std::string name = "tikirama-" + std::to_string(size) + ".png";
-    ok = Write(Icon(size), folder, name, "PNG", size, size) && ok;
+    const QString path = folder.filePath(QStringLiteral("tikirama-%1.png").arg(size));
+    if (!SlotMachineIcon(size).save(path, "PNG")) {
+      std::fprintf(stderr, "tikirama-art: cannot write %s\n", qPrintable(path));
+      ok = false;
+    }
   }
-  return ok;
+  return WriteScalableIcon(folder.filePath(QStringLiteral("tikirama.svg"))) && ok;
 }
 
 }  // namespace
