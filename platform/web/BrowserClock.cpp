@@ -1,0 +1,51 @@
+#include "BrowserClock.h"
+
+#include <cmath>
+
+namespace tikirama::web {
+
+BrowserClock::BrowserClock(std::function<void(const BrowserEvent&)> dispatch, std::function<void()> feedSound)
+    : dispatch_(std::move(dispatch)), feedSound_(std::move(feedSound)), start_(BrowserNowMs()) {}
+
+std::uint64_t BrowserClock::NowMs() {
+  return static_cast<std::uint64_t>(std::floor(BrowserNowMs() - start_));
+}
+
+void BrowserClock::WaitUntil(std::uint64_t ms) {
+  for (std::uint64_t now = NowMs(); now < ms; now = NowMs()) {
+    WaitForBrowser(start_ + static_cast<double>(ms), Wake::OnSoundOnly);
+    feedSound_();
+  }
+}
+
+void BrowserClock::LetEventsIn() {
+  ThrowIfClosed();
+  DispatchWaiting();
+  ThrowIfClosed();
+  feedSound_();
+}
+
+void BrowserClock::LetEventsInUntil(std::uint64_t ms) {
+  ThrowIfClosed();
+  for (;;) {
+    DispatchWaiting();
+    ThrowIfClosed();
+    feedSound_();
+    if (NowMs() >= ms) return;
+    WaitForBrowser(start_ + static_cast<double>(ms), Wake::OnEvents);
+  }
+}
+
+void BrowserClock::DispatchWaiting() {
+  while (!closing_) {
+    auto event = NextBrowserEvent();
+    if (!event) return;
+    dispatch_(*event);
+  }
+}
+
+void BrowserClock::ThrowIfClosed() const {
+  if (closing_) throw MachineClosed();
+}
+
+}  // namespace tikirama::web

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "BrowserEvents.h"
+#include "Clock.h"
+
+namespace tikirama::web {
+
+// The game's clock in the browser. Its waits give the thread back to the
+// browser (the module sleeps through Asyncify), so the page stays alive and
+// the canvas shows what was drawn; the waits that let events in hand the
+// queued events to `dispatch`, and every wait feeds the sound output through
+// `feedSound` when it wakes.
+class BrowserClock : public Clock {
+ public:
+  BrowserClock(std::function<void(const BrowserEvent&)> dispatch, std::function<void()> feedSound);
+
+  std::uint64_t NowMs() override;
+  void WaitUntil(std::uint64_t ms) override;
+  void LetEventsIn() override;
+  void LetEventsInUntil(std::uint64_t ms) override;
+
+  // Hands every queued event to the game; the idle loop calls it too.
+  void DispatchWaiting();
+  void FeedSound() { feedSound_(); }
+  // The machine was closed during a play: the waits that let events in
+  // throw MachineClosed from now on.
+  void MachineClosing() { closing_ = true; }
+
+ private:
+  void ThrowIfClosed() const;
+
+  std::function<void(const BrowserEvent&)> dispatch_;
+  std::function<void()> feedSound_;
+  double start_;
+  bool closing_ = false;
+};
+
+}  // namespace tikirama::web
