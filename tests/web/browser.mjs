@@ -4,7 +4,10 @@
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { createRequire } from 'node:module';
+
+// puppeteer-core lies in the build tree's node modules (install-modules.sh).
+const puppeteer = createRequire(path.resolve(process.env.TIKIRAMA_NODE_MODULES || '.', 'x.js'))('puppeteer-core');
 
 const Types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
                 '.ttf': 'font/ttf', '.png': 'image/png', '.data': 'application/octet-stream' };
@@ -65,16 +68,14 @@ export async function clickMachine(page, x, y) {
   await page.mouse.click(box.x + ((x + 0.5) * box.width) / 558, box.y + ((y + 0.5) * box.height) / 524);
 }
 
-// Waits until the game has nothing queued and the page's frames stopped
-// changing for `quietMs`.
+// Waits until the game rests: no input waits in the queue, the game waits
+// in its idle loop, and no step of a play has waited for `quietMs` (the
+// banner's scrolling goes on meanwhile).
 export async function settle(page, quietMs = 400, timeoutMs = 20000) {
   const start = Date.now();
-  let last = -1;
-  let since = Date.now();
   while (Date.now() - start < timeoutMs) {
-    const { frames, queued } = await page.evaluate(() => Tikirama.state());
-    if (frames !== last || queued) { last = frames; since = Date.now(); }
-    else if (Date.now() - since >= quietMs) return;
+    const state = await page.evaluate(() => Tikirama.state());
+    if (state.idle && !state.queued && state.now - state.lastTimedWait >= quietMs) return;
     await new Promise((r) => setTimeout(r, 50));
   }
   throw new Error('the page did not settle');

@@ -470,6 +470,7 @@
   function audioPush(samples) {
     audio.blocks.push(samples.slice());
     audio.queued += samples.length / 2;
+    if (!audio.playing) audioPlaying(true);
   }
 
   function audioPlaying(playing) {
@@ -782,6 +783,9 @@
   window.Tikirama = {
     takeEvent: () => queue.shift(),
     wait(until, onEvents) {
+      // A wait with a time is a step of a play: the tests and the benchmark
+      // read when the last one began.
+      if (until >= 0) page.lastTimedWait = performance.now();
       return new Promise((resolve) => {
         if (soundWanted || (onEvents && queue.length)) {
           soundWanted = false;
@@ -789,7 +793,7 @@
           return;
         }
         const timeout = until >= 0 ? setTimeout(() => wake(false), Math.max(0, until - performance.now())) : null;
-        waiter = { resolve: () => { soundWanted = false; resolve(); }, onEvents, timeout };
+        waiter = { resolve: () => { soundWanted = false; resolve(); }, onEvents, timeout, until };
       });
     },
     startTimer, stopTimer,
@@ -807,7 +811,10 @@
     menusBuilt: setUpPage,
     // What the page's tests and benchmark read.
     state: () => ({ frames: page.frames, firstFrame: page.firstFrame, audioPeak: audio.peak,
-                    audioState: audio.context ? audio.context.state : 'none', queued: queue.length,
+                    idle: !!waiter && waiter.until < 0 && waiter.onEvents, lastTimedWait: page.lastTimedWait || 0,
+                    now: performance.now(), dialogs: dialogs.stack.length,
+                    audioState: audio.context ? audio.context.state : 'none',
+                    queued: queue.filter((e) => e.kind !== Kind.TimerTick).length,
                     timers: timers.size }),
     analyser: () => audio.analyser,
   };
