@@ -48,4 +48,9 @@ void BrowserClock::ThrowIfClosed() const {
   if (closing_) throw MachineClosed();
 }
 
+void BrowserSoundWait::Sleep(std::chrono::microseconds length) {
+  const std::uint64_t end = clock_.NowMs() + static_cast<std::uint64_t>((length.count() + 999) / 1000);
+  clock_.WaitUntil(end);
+}
+
 }  // namespace tikirama::web

@@ -5,6 +5,7 @@
 
 #include "BrowserEvents.h"
 #include "Clock.h"
+#include "SoundWait.h"
 
 namespace tikirama::web {
 
@@ -36,6 +37,19 @@ class BrowserClock : public Clock {
   std::function<void()> feedSound_;
   double start_;
   bool closing_ = false;
+};
+
+// How a synchronous sound (the win and lose sounds) waits in the browser:
+// like the clock's waits that let no events in, giving the browser the
+// thread and feeding the sound output meanwhile, so the sound is heard
+// while the game waits for its end.
+class BrowserSoundWait : public SoundWait {
+ public:
+  explicit BrowserSoundWait(BrowserClock& clock) : clock_(clock) {}
+  void Sleep(std::chrono::microseconds length) override;
+
+ private:
+  BrowserClock& clock_;
 };
 
 }  // namespace tikirama::web

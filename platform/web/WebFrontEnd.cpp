@@ -61,7 +61,8 @@ WebFrontEnd::WebFrontEnd()
   const auto makeSounds = [this](GameSession& machineSession, MenuMarks& marks) -> SoundEffects& {
     auto output = std::make_unique<BrowserSoundOutput>();
     output_ = output.get();
-    sound_.emplace(machineSession, files_, *random_, [this] { return Minimized(); }, marks, std::move(output));
+    sound_.emplace(machineSession, files_, *random_, [this] { return Minimized(); }, marks, std::move(output),
+                   std::make_unique<BrowserSoundWait>(clock_));
     return sound_->Effects();
   };
   machine_ = std::make_unique<Machine>(std::move(session), graphics_, *this,
