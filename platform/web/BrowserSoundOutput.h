@@ -18,7 +18,7 @@ class BrowserSoundOutput : public SoundOutput {
  public:
   // The frames of one block, and how many the page should hold ahead.
   static constexpr int BlockFrames = 1024;
-  static constexpr int AheadFrames = 4 * BlockFrames;
+  static constexpr int AheadFrames = 6 * BlockFrames;
 
   bool Open(SoundStream& stream) override;
   void Resume() override;

@@ -291,7 +291,15 @@
 
   function present(pixels, width, x, y, w, h) {
     if (w <= 0 || h <= 0) return;
-    const image = page.context.createImageData(w, h);
+    // The spin presents the same rectangles again and again: their images
+    // are kept.
+    const size = w + 'x' + h;
+    let image = page.images.get(size);
+    if (!image) {
+      if (page.images.size > 32) page.images.clear();
+      image = page.context.createImageData(w, h);
+      page.images.set(size, image);
+    }
     const target = new Uint32Array(image.data.buffer);
     const source = Module.HEAPU32;
     for (let row = 0; row < h; ++row) {
@@ -413,7 +421,7 @@
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
     audio.context = new Context({ sampleRate: audio.rate });
-    audio.node = audio.context.createScriptProcessor(1024, 0, 2);
+    audio.node = audio.context.createScriptProcessor(2048, 0, 2);
     audio.node.onaudioprocess = playBlock;
     audio.analyser = audio.context.createAnalyser();
     audio.analyser.fftSize = 2048;
@@ -450,7 +458,7 @@
     }
     left.fill(0, i);
     right.fill(0, i);
-    if (audio.playing && audio.queued < 3072) {
+    if (audio.playing && audio.queued < 4096) {
       soundWanted = true;
       wake(false);
     }
@@ -744,6 +752,7 @@
     page.bonus = document.getElementById('bonus');
     page.menuBar = document.getElementById('menu-bar');
     page.frames = 0;
+    page.images = new Map();
     buildMenuBar();
     fitCanvas();
     window.addEventListener('resize', fitCanvas);
