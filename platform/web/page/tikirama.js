@@ -98,7 +98,9 @@
         continue;
       }
       const { element: caption, letter } = mnemonicCaption(entry.caption);
-      state.letter = letter;
+      // An entry without a mnemonic is reached by its first letter, as
+      // Windows' menus do.
+      state.letter = letter || entry.caption.replace(/&/g, '').charAt(0).toLowerCase();
       if (entry.depth === 0) {
         const button = document.createElement('button');
         button.className = 'top-menu';
@@ -585,11 +587,11 @@
     body.className = 'body';
     box.append(title, body);
     overlay.append(box);
-    const dialog = { overlay, description, pressed: false, box: null, buttons: [] };
+    const dialog = { overlay, description, box: null, buttons: [] };
 
+    // Presses queue like every other input: the game takes them in order
+    // once it is free, and drops those for a dialog that has closed.
     const press = (number) => {
-      if (dialog.pressed) return;
-      dialog.pressed = true;
       push({ kind: Kind.DialogPress, a: number, text: dialog.box ? dialog.box.value : '' });
     };
     dialog.press = press;
@@ -783,6 +785,13 @@
     document.getElementById('upload').addEventListener('change', (e) => {
       if (e.target.files.length) uploadSave(e.target.files[0]);
       e.target.value = '';
+    });
+    // The viewer's bar shows the manual's own title.
+    const manualFrame = document.querySelector('#manual iframe');
+    manualFrame.addEventListener('load', () => {
+      const title = manualFrame.contentDocument ? manualFrame.contentDocument.title : '';
+      document.getElementById('manual-title').textContent = title;
+      manualFrame.title = title;
     });
     document.getElementById('manual-close').addEventListener('click', () => {
       document.getElementById('manual').hidden = true;
