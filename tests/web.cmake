@@ -33,3 +33,8 @@ foreach(play IN ITEMS loads_without_errors coins_fill_the_wager_and_spin enter_s
     FIXTURES_REQUIRED "web_site;web_modules" SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS web
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endforeach()
+
+# The synthesizer that plays the songs in the browser, natively.
+add_executable(own_synthesizer_test web/own_synthesizer_test.cpp)
+target_link_libraries(own_synthesizer_test PRIVATE tikirama_music GTest::gtest_main)
+gtest_discover_tests(own_synthesizer_test PROPERTIES LABELS "unit;music")
