@@ -35,6 +35,7 @@ EM_JS(void, web_bonus_caption, (const char* text, int x, int y, int w, int h), {
   Tikirama.bonusCaption(text ? UTF8ToString(text) : null, x, y, w, h);
 });
 EM_JS(void, web_menus_built, (), { Tikirama.menusBuilt(); });
+EM_JS(void, web_icon, (const void* pixels, int width, int height), { Tikirama.icon(pixels, width, height); });
 EM_JS(int, web_page_hidden, (), { return document.hidden ? 1 : 0; });
 EM_JS(void, web_ended, (), { Tikirama.ended(); });
 EM_JS(void, web_save_file, (const char* path), { Tikirama.saveFile(UTF8ToString(path)); });
@@ -74,6 +75,8 @@ WebFrontEnd::WebFrontEnd()
                    EntryState(machine_->Marks().Enabled(entry.id)));
   }
   web_menus_built();
+  const PixelBuffer& icon = graphics_.Icon.Pixels();
+  web_icon(icon.Data(), icon.Width(), icon.Height());
   machine_->Marks().Watch(this);
 
   GameSession& s = machine_->Session();

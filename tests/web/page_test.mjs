@@ -102,10 +102,15 @@ const plays = {
     await clickMachine(page, ...Coin);
     await settle(page);
     await clickMachine(page, ...Coin);
+    // A running play greys the menus it locks, and no more.
+    await page.waitForFunction(() => document.querySelector('[data-menu="0:0"]').classList.contains('disabled'),
+                               { timeout: 2000 });
+    assert.equal(await page.$eval('[data-menu="24:0"]', (m) => m.classList.contains('disabled')), false);
     const spin = await watchReels(page, 600);
     assert.ok(spin.moved, 'the third coin spins the reels');
     assert.ok(spin.frames > 10, `the spin is animated (${spin.frames} frames)`);
     await settle(page);
+    assert.equal(await page.$eval('[data-menu="0:0"]', (m) => m.classList.contains('disabled')), false);
     assert.deepEqual(errors, []);
   },
 

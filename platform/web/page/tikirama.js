@@ -318,6 +318,35 @@
     if (!page.firstFrame && w === Width && h === Height) page.firstFrame = performance.now();
   }
 
+  // The game's icon: the page's own, and the About box's and the catalog's.
+  function icon(pixels, width, height) {
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const context = canvas.getContext('2d');
+    const image = context.createImageData(width, height);
+    const target = new Uint32Array(image.data.buffer);
+    const source = Module.HEAPU32;
+    for (let i = 0; i < width * height; ++i) {
+      const p = source[(pixels >> 2) + i];
+      target[i] = 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >>> 16) & 0xFF);
+    }
+    context.putImageData(image, 0, 0);
+    page.iconUrl = canvas.toDataURL('image/png');
+    const link = document.querySelector('link[rel="icon"]');
+    if (link) link.href = page.iconUrl;
+  }
+
+  function iconImage() {
+    const image = document.createElement('img');
+    image.className = 'icon';
+    image.alt = '';
+    image.width = 32;
+    image.height = 32;
+    if (page.iconUrl) image.src = page.iconUrl;
+    return image;
+  }
+
   function placeBonus() {
     const [x, y, w, h] = page.bonusArea;
     const s = page.scale;
@@ -613,6 +642,10 @@
         value.className = 'value';
         value.textContent = line.text;
         row.append(value);
+        // The About box's title line stands between two copies of the
+        // icon; each game of the catalog has it before its name.
+        if (description.kind === 'about' && line === description.lines[0]) row.prepend(iconImage()), row.append(iconImage());
+        if (description.kind === 'catalog' && line.label) row.prepend(iconImage());
         if (line.points > 0) row.style.fontSize = (line.points * 96) / 72 + 'px';
         if (line.bold) row.style.fontWeight = 'bold';
         lines.append(row);
@@ -827,6 +860,7 @@
     ended,
     // main() has handed over the menu table: the page's controls are set up.
     menusBuilt: setUpPage,
+    icon,
     // What the page's tests and benchmark read.
     state: () => ({ frames: page.frames, firstFrame: page.firstFrame, audioPeak: audio.peak,
                     idle: !!waiter && waiter.until < 0 && waiter.onEvents, lastTimedWait: page.lastTimedWait || 0,
