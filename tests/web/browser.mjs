@@ -40,9 +40,11 @@ export async function launch() {
 }
 
 // Opens the page and waits for the machine's first full frame; collects the
-// console's errors and the page's uncaught exceptions in `errors`.
-export async function openGame(browser, url, errors = []) {
+// console's errors and the page's uncaught exceptions in `errors`. `prepare`
+// may set the page up before it loads.
+export async function openGame(browser, url, errors = [], prepare = async () => null) {
   const page = await browser.newPage();
+  await prepare(page);
   await page.setViewport({ width: 800, height: 700, deviceScaleFactor: 1 });
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
   page.on('pageerror', (error) => errors.push(String(error)));

@@ -174,6 +174,33 @@ const plays = {
     assert.deepEqual(errors, []);
   },
 
+  // A browser that keeps no files (a private window, a full store) warns
+  // once, and the game saves and loads on in memory.
+  async refused_storage_warns_once(page, errors) {
+    await settle(page);
+    await clickMachine(page, ...Coin);
+    await settle(page);
+    const area = { x: 89, y: 52, w: 120, h: 24 };
+    const played = await credits(page, area);
+    await chooseFromMenu(page, Item.FileMenu, entry(Item.LoadSave, 1));
+    const warning = await page.waitForSelector('.dialog.warning');
+    const text = await warning.evaluate((d) => d.textContent);
+    assert.match(text, /Storage Unavailable/);
+    assert.match(text, /storage for this page is full/);
+    await page.click('.dialog.warning button');
+    await page.waitForSelector('.dialog.loadSave .slot');
+    await page.click('.dialog.loadSave .slot[data-number="0"]');
+    await page.waitForSelector('.dialog.loadSave .box input');
+    await page.type('.dialog.loadSave .box input', 'Kept in memory');
+    await page.click('.dialog.loadSave button[data-number="100"]');
+    await page.waitForFunction(() => !document.querySelector('.dialog'));
+    await clickMachine(page, ...Coin);
+    await settle(page);
+    assert.equal(await loadFirstSlot(page), 'Kept in memory');
+    assert.ok(!differs(played, await credits(page, area)), 'the game saved in memory comes back');
+    assert.deepEqual(errors, []);
+  },
+
   async coin_sound_reaches_the_audio_graph(page, errors) {
     await settle(page);
     await clickMachine(page, ...Coin);
@@ -203,7 +230,12 @@ const browser = await launch();
 let status = 0;
 try {
   const errors = [];
-  const page = await openGame(browser, url, errors);
+  const prepare = play === 'refused_storage_warns_once'
+    ? (page) => page.evaluateOnNewDocument(() => {
+      Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+    })
+    : undefined;
+  const page = await openGame(browser, url, errors, prepare);
   await plays[play](page, errors);
   console.log(`${play}: passed`);
 } catch (error) {
