@@ -11,6 +11,7 @@ import { serve, launch, openGame, clickMachine, settle } from '../tests/web/brow
 
 const site = process.argv[2];
 const Loads = 5;
+const Plays = 6;
 
 function sizes() {
   const rows = [];
@@ -23,7 +24,9 @@ function sizes() {
 }
 
 // The main thread's busy time (the DevTools protocol's TaskDuration) over
-// `ms` of wall time while `act` runs, as a share of one core.
+// `ms` of wall time while `act` runs, as a share of one core. The plays'
+// polling of the page's state is part of what is measured, a few tenths of
+// a per cent.
 async function mainThreadShare(page, act, ms) {
   const before = await page.metrics();
   const start = Date.now();
@@ -61,18 +64,27 @@ try {
   const errors = [];
   const page = await openGame(browser, url, errors);
   await settle(page);
-  // Three coins start a spin at the start-up speed, Fast. The first play
-  // tells how long a play lasts; the second is measured over that time
-  // without asking the page anything meanwhile.
-  const coins = async () => { for (let i = 0; i < 3; ++i) await clickMachine(page, 200, 20); };
-  const started = Date.now();
-  await coins();
+  // Three coins start a spin at the start-up speed, Fast; each play is
+  // measured from the first coin until the game rests again. The plays
+  // differ (the reels are random), so several are taken.
+  // The first click makes the page's audio context, once a page: a play
+  // before the measured ones does that.
+  for (let coin = 0; coin < 3; ++coin) await clickMachine(page, 200, 20);
   await settle(page, 300, 30000);
-  const length = Date.now() - started - 300;
-  const play = await mainThreadShare(page, coins, length);
-  await settle(page);
-  console.log(`main thread during a play at Fast: ${(play * 100).toFixed(1)} % of a core over ` +
-              `${length} ms (goal 10 %)`);
+  const shares = [];
+  for (let i = 0; i < Plays; ++i) {
+    const before = await page.metrics();
+    const started = Date.now();
+    for (let coin = 0; coin < 3; ++coin) await clickMachine(page, 200, 20);
+    await settle(page, 300, 30000);
+    const seconds = (Date.now() - started - 300) / 1000;
+    const after = await page.metrics();
+    shares.push({ share: (after.TaskDuration - before.TaskDuration) / seconds, seconds });
+  }
+  const mean = shares.reduce((sum, p) => sum + p.share, 0) / shares.length;
+  console.log(`main thread during a play at Fast: ${(mean * 100).toFixed(1)} % of a core on average over ${Plays} ` +
+              `plays (${shares.map((p) => `${(p.share * 100).toFixed(1)} % in ${p.seconds.toFixed(1)} s`).join(', ')}; ` +
+              'goal 10 %)');
 
   // Options > Banner > Off, then the page at rest.
   await page.click('[data-menu="7:0"]');

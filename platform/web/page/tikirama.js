@@ -489,7 +489,7 @@
     }
     left.fill(0, i);
     right.fill(0, i);
-    if (audio.playing && audio.queued < 4096) {
+    if (audio.playing && audio.queued < 3072) {
       soundWanted = true;
       wake(false);
     }
