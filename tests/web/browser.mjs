@@ -44,8 +44,8 @@ export async function launch() {
 // may set the page up before it loads.
 export async function openGame(browser, url, errors = [], prepare = async () => null) {
   const page = await browser.newPage();
-  await prepare(page);
   await page.setViewport({ width: 800, height: 700, deviceScaleFactor: 1 });
+  await prepare(page);
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
   page.on('pageerror', (error) => errors.push(String(error)));
   page.on('requestfailed', (request) => errors.push('failed to load ' + request.url()));

@@ -85,10 +85,12 @@ const plays = {
     assert.ok(line.every((p) => p === 0xFF0000), 'the pay line runs red through the reel windows');
     const [above] = await canvasPixels(page, 36, PayLine.y, 1, 1);
     assert.notEqual(above, 0xFF0000);
-    // The canvas shows the machine's pixels one to one at a whole scale.
-    const size = await page.$eval('#machine', (c) => [c.width, c.height, c.getBoundingClientRect().width]);
-    assert.deepEqual(size.slice(0, 2), [558, 524]);
-    assert.equal(size[2] % 558, 0);
+    // The canvas shows each of the machine's pixels as a whole number of
+    // device pixels, as many as the window has room for: at twice the
+    // device pixel ratio in a 1200-pixel window, four.
+    const size = await page.$eval('#machine', (c) => [c.width, c.height, c.getBoundingClientRect().width,
+                                                      c.getBoundingClientRect().height]);
+    assert.deepEqual(size, [558, 524, 558 * 4 / 2, 524 * 4 / 2]);
     assert.deepEqual(errors, []);
   },
 
@@ -230,11 +232,13 @@ const browser = await launch();
 let status = 0;
 try {
   const errors = [];
-  const prepare = play === 'refused_storage_warns_once'
-    ? (page) => page.evaluateOnNewDocument(() => {
+  const preparations = {
+    loads_without_errors: (page) => page.setViewport({ width: 1200, height: 1200, deviceScaleFactor: 2 }),
+    refused_storage_warns_once: (page) => page.evaluateOnNewDocument(() => {
       Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
-    })
-    : undefined;
+    }),
+  };
+  const prepare = preparations[play];
   const page = await openGame(browser, url, errors, prepare);
   await plays[play](page, errors);
   console.log(`${play}: passed`);

@@ -276,9 +276,10 @@
     // A whole number of device pixels to each pixel of the machine, as large
     // as the window allows, so the pixels stay sharp.
     const ratio = window.devicePixelRatio || 1;
-    const room = document.getElementById('screen-room');
+    // The window's margins and frame, and the rows of the menu bar and the
+    // save file's buttons.
     const chrome = page.menuBar.offsetHeight + document.getElementById('page-files').offsetHeight + 24;
-    const across = Math.floor((Math.max(room.clientWidth, Width) * ratio) / Width);
+    const across = Math.floor((Math.max(window.innerWidth - 24, Width) * ratio) / Width);
     const down = Math.floor((Math.max(window.innerHeight - chrome, Height) * ratio) / Height);
     const scale = Math.max(1, Math.min(across, down));
     const cssWidth = (Width * scale) / ratio;
