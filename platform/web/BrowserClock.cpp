@@ -4,8 +4,12 @@
 
 namespace tikirama::web {
 
-BrowserClock::BrowserClock(std::function<void(const BrowserEvent&)> dispatch, std::function<void()> feedSound)
-    : dispatch_(std::move(dispatch)), feedSound_(std::move(feedSound)), start_(BrowserNowMs()) {}
+BrowserClock::BrowserClock(std::function<void(const BrowserEvent&)> dispatch, std::function<void()> feedSound,
+                           std::function<bool()> closed)
+    : dispatch_(std::move(dispatch)),
+      feedSound_(std::move(feedSound)),
+      closed_(std::move(closed)),
+      start_(BrowserNowMs()) {}
 
 std::uint64_t BrowserClock::NowMs() {
   return static_cast<std::uint64_t>(std::floor(BrowserNowMs() - start_));
@@ -19,33 +23,25 @@ void BrowserClock::WaitUntil(std::uint64_t ms) {
 }
 
 void BrowserClock::LetEventsIn() {
-  ThrowIfClosed();
   DispatchWaiting();
-  ThrowIfClosed();
   feedSound_();
 }
 
 void BrowserClock::LetEventsInUntil(std::uint64_t ms) {
-  ThrowIfClosed();
   for (;;) {
     DispatchWaiting();
-    ThrowIfClosed();
     feedSound_();
-    if (NowMs() >= ms) return;
+    if (Closed() || NowMs() >= ms) return;
     WaitForBrowser(start_ + static_cast<double>(ms), Wake::OnEvents);
   }
 }
 
 void BrowserClock::DispatchWaiting() {
-  while (!closing_) {
+  while (!Closed()) {
     auto event = NextBrowserEvent();
     if (!event) return;
     dispatch_(*event);
   }
-}
-
-void BrowserClock::ThrowIfClosed() const {
-  if (closing_) throw MachineClosed();
 }
 
 void BrowserSoundWait::Sleep(std::chrono::microseconds length) {

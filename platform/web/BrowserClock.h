@@ -13,30 +13,30 @@ namespace tikirama::web {
 // browser (the module sleeps through Asyncify), so the page stays alive and
 // the canvas shows what was drawn; the waits that let events in hand the
 // queued events to `dispatch`, and every wait feeds the sound output through
-// `feedSound` when it wakes.
+// `feedSound` when it wakes. Whether the machine has been closed is the play
+// guard's to know: the clock asks `closed` after every event and a wait that
+// lets events in returns at once when it says yes.
 class BrowserClock : public Clock {
  public:
-  BrowserClock(std::function<void(const BrowserEvent&)> dispatch, std::function<void()> feedSound);
+  BrowserClock(std::function<void(const BrowserEvent&)> dispatch, std::function<void()> feedSound,
+               std::function<bool()> closed);
 
   std::uint64_t NowMs() override;
   void WaitUntil(std::uint64_t ms) override;
   void LetEventsIn() override;
   void LetEventsInUntil(std::uint64_t ms) override;
 
-  // Hands every queued event to the game; the idle loop calls it too.
+  // Hands every queued event to the game, up to one that closes the
+  // machine; the idle loop calls it too.
   void DispatchWaiting();
-  void FeedSound() { feedSound_(); }
-  // The machine was closed during a play: the waits that let events in
-  // throw MachineClosed from now on.
-  void MachineClosing() { closing_ = true; }
 
  private:
-  void ThrowIfClosed() const;
+  bool Closed() const { return closed_ && closed_(); }
 
   std::function<void(const BrowserEvent&)> dispatch_;
   std::function<void()> feedSound_;
+  std::function<bool()> closed_;
   double start_;
-  bool closing_ = false;
 };
 
 // How a synchronous sound (the win and lose sounds) waits in the browser:

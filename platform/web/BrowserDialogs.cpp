@@ -52,8 +52,8 @@ constexpr int CancelButton = 101;
 
 }  // namespace
 
-BrowserDialogs::BrowserDialogs(std::function<void(int)> tick, std::function<void()> feedSound)
-    : tick_(std::move(tick)), feedSound_(std::move(feedSound)) {}
+BrowserDialogs::BrowserDialogs(std::function<void(const BrowserEvent&)> background, std::function<void()> feedSound)
+    : background_(std::move(background)), feedSound_(std::move(feedSound)) {}
 
 void BrowserDialogs::Run(const std::function<DialogDescription()>& describe,
                          const std::function<DialogStep(int, const std::string&)>& press) {
@@ -71,8 +71,8 @@ void BrowserDialogs::Run(const std::function<DialogDescription()>& describe,
         } else {
           web_show_dialog(DialogJson(describe()).c_str(), depth_);
         }
-      } else if (event->kind == EventKind::TimerTick) {
-        tick_(event->a);
+      } else if (event->kind == EventKind::TimerTick || event->kind == EventKind::Key) {
+        background_(*event);
       }
     }
   }

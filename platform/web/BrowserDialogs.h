@@ -15,9 +15,10 @@ namespace tikirama::web {
 // The game's dialogs and warning boxes as modal HTML dialogs over the page.
 // Each Run shows the model's dialog and waits, giving the browser the
 // thread, until a press closes it. Meanwhile the page's timers keep ticking
-// (through `tick`, with the timer's number) and the sound keeps playing
-// (through `feedSound`), while the machine's
-// own input waits: the page lets the player reach only the dialog on top.
+// and the keys of other windows (F1) keep working, both through
+// `background`, and the sound keeps playing through `feedSound`, while the
+// machine's own input waits: the page lets the player reach only the
+// dialog on top.
 class BrowserDialogs : public LoadSaveView,
                        public BannerTextView,
                        public AboutView,
@@ -25,7 +26,7 @@ class BrowserDialogs : public LoadSaveView,
                        public ManualView,
                        public MessageBoxes {
  public:
-  BrowserDialogs(std::function<void(int timer)> tick, std::function<void()> feedSound);
+  BrowserDialogs(std::function<void(const BrowserEvent&)> background, std::function<void()> feedSound);
 
   void RunLoadSave(LoadSaveModel& model) override;
   void RunBannerText(BannerTextModel& model) override;
@@ -43,7 +44,7 @@ class BrowserDialogs : public LoadSaveView,
   void Run(const std::function<DialogDescription()>& describe,
            const std::function<DialogStep(int button, const std::string& boxText)>& press);
 
-  std::function<void(int)> tick_;
+  std::function<void(const BrowserEvent&)> background_;
   std::function<void()> feedSound_;
   int depth_ = 0;
 };

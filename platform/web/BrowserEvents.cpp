@@ -10,11 +10,12 @@ namespace {
 
 // The page's queue (page/tikirama.js) hands one event at a time; its text
 // (UTF-8) or its bytes come as a separate copy that the game frees.
-EM_JS(int, web_take_event, (int* a, int* b, char** text, int* textSize), {
+EM_JS(int, web_take_event, (int* a, int* b, int* c, char** text, int* textSize), {
   const event = Tikirama.takeEvent();
   if (!event) return 0;
   HEAP32[a >> 2] = event.a | 0;
   HEAP32[b >> 2] = event.b | 0;
+  HEAP32[c >> 2] = event.c | 0;
   HEAP32[text >> 2] = 0;
   HEAP32[textSize >> 2] = 0;
   if (event.bytes !== undefined) {
@@ -43,11 +44,12 @@ EM_JS(double, web_now, (), { return performance.now(); });
 std::optional<BrowserEvent> NextBrowserEvent() {
   int a = 0;
   int b = 0;
+  int c = 0;
   char* text = nullptr;
   int textSize = 0;
-  const int kind = web_take_event(&a, &b, &text, &textSize);
+  const int kind = web_take_event(&a, &b, &c, &text, &textSize);
   if (kind == 0) return std::nullopt;
-  BrowserEvent event{static_cast<EventKind>(kind), a, b, {}};
+  BrowserEvent event{static_cast<EventKind>(kind), a, b, c, {}};
   if (text) {
     event.text.assign(text, static_cast<std::size_t>(textSize));
     std::free(text);

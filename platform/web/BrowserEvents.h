@@ -12,9 +12,9 @@ namespace tikirama::web {
 // the event and wakes the wait, and the game takes the events when it lets
 // them in.
 enum class EventKind {
-  Press = 1,        // a, b: the machine's pixel
-  Release = 2,      // a, b: the machine's pixel
-  Key = 3,          // a: the machine's key code (KeyCodes.h), b: 1 for F1
+  Press = 1,        // a, b: the machine's pixel, c: 1 for a button other than the main one
+  Release = 2,      // a, b: the machine's pixel, c: as for Press
+  Key = 3,          // a: the machine's key code (KeyCodes.h), b: its flags (WebFrontEnd.cpp)
   MenuChoice = 4,   // a: MenuItem, b: index
   MenuOpening = 5,  // a: MenuItem of the menu on the bar
   TimerTick = 6,    // a: the timer's number
@@ -26,6 +26,7 @@ struct BrowserEvent {
   EventKind kind{};
   int a = 0;
   int b = 0;
+  int c = 0;
   std::string text;
 };
 

@@ -2,22 +2,18 @@
 
 #include <emscripten.h>
 
-#include "BannerTextCommand.h"
 #include "BuiltInArt.h"
-#include "HelpMenuCommands.h"
-#include "LoadSaveCommand.h"
+#include "KeyCodes.h"
 #include "MenuTable.h"
 #include "SaveRecord.h"
-#include "StartUp.h"
 
 namespace tikirama::web {
 
 namespace {
 
-// Where the page's data files lie in the module's file system, and where
-// the saved games and banner texts are kept.
-constexpr const char* ProgramFolderPath = "/game";
-constexpr const char* SaveFolderPath = "/saves";
+// Where the page's data files lie in the module's file system; the saved
+// games and banner texts are kept beside them.
+constexpr const char* GameFolder = "/game";
 
 EM_JS(void, web_menu_entry,
       (int kind, int depth, int item, int index, const char* caption, int mark, int checked, int enabled), {
@@ -42,72 +38,62 @@ EM_JS(void, web_save_file, (const char* path), { Tikirama.saveFile(UTF8ToString(
 
 int EntryState(bool value) { return value ? 1 : 0; }
 
+// The flags of a key event (page/tikirama.js): the key went down in
+// another window of the program (a dialog, a menu, the manual), it repeats,
+// and the modifiers held.
+constexpr int OtherWindowKey = 1;
+constexpr int RepeatedKey = 2;
+constexpr int ModifierShift = 2;
+
+MouseButton ButtonOf(const BrowserEvent& event) { return event.c == 0 ? MouseButton::Left : MouseButton::Other; }
+
+KeyPress KeyOf(const BrowserEvent& event) {
+  return {event.a, (event.b & RepeatedKey) != 0, static_cast<KeyModifiers>(event.b >> ModifierShift)};
+}
+
 }  // namespace
 
 WebFrontEnd::WebFrontEnd()
-    : clock_([this](const BrowserEvent& event) { Dispatch(event); }, [this] { FeedSound(); }),
-      dialogs_([this](int timer) { timers_.Tick(timer); }, [this] { FeedSound(); }),
+    : clock_([this](const BrowserEvent& event) { Dispatch(event); }, [this] { FeedSound(); },
+             [this] { return game_ && TheMachine().Closed(); }),
+      dialogs_([this](const BrowserEvent& event) { Dispatch(event); }, [this] { FeedSound(); }),
       files_([this](const std::string& path, const std::string& reason) {
         dialogs_.Warn("Storage Unavailable", "This browser does not keep the game's files (" + path + ": " + reason +
                                                  "). Your games and banner texts last until the page is closed.");
-      }),
-      random_(MakeClockSeededRandom()),
-      graphics_(art::BuiltInArt()),
-      sequencer_(synthesizer_, files_) {
-  GameSession session = StartUpSession(ProgramFolder(ProgramFolderPath));
-  session.SaveDir = SaveFolderPath;
-  session.AboutText += "\r\n\r\nYour saved games are kept in this browser's storage for this page.";
-  // The sounds are made for the machine's own session and marks as the
-  // machine is made, before its load.
-  const auto makeSounds = [this](GameSession& machineSession, MenuMarks& marks) -> SoundEffects& {
-    auto output = std::make_unique<BrowserSoundOutput>();
-    output_ = output.get();
-    sound_.emplace(machineSession, files_, *random_, [this] { return Minimized(); }, marks, std::move(output),
-                   std::make_unique<BrowserSoundWait>(clock_));
-    return sound_->Effects();
-  };
-  machine_ = std::make_unique<Machine>(std::move(session), graphics_, *this,
-                                       MachineServices{makeSounds, clock_, dialogs_, *random_, text_, timers_, files_});
+      }) {
+  auto output = std::make_unique<BrowserSoundOutput>();
+  output_ = output.get();
+  game_ = std::make_unique<RunningGame>(FrontEnd{
+      .gameFolder = GameFolder,
+      .saveFolder = {},
+      .builtInArt = art::BuiltInArt(),
+      .clock = clock_,
+      .timers = timers_,
+      .text = text_,
+      .messages = dialogs_,
+      .files = files_,
+      .dialogs = {dialogs_, dialogs_, dialogs_, dialogs_, dialogs_},
+      .soundOutput = std::move(output),
+      .music = &synthesizer_,
+      .soundWait = std::make_unique<BrowserSoundWait>(clock_),
+  });
   for (const MenuEntry& entry : MenuTable()) {
     const std::string caption(entry.caption);
     web_menu_entry(static_cast<int>(entry.kind), entry.depth, static_cast<int>(entry.id.item), entry.id.index,
-                   caption.c_str(), static_cast<int>(entry.mark), EntryState(machine_->Marks().Checked(entry.id)),
-                   EntryState(machine_->Marks().Enabled(entry.id)));
+                   caption.c_str(), static_cast<int>(entry.mark), EntryState(TheMachine().Marks().Checked(entry.id)),
+                   EntryState(TheMachine().Marks().Enabled(entry.id)));
   }
   web_menus_built();
-  const PixelBuffer& icon = graphics_.Icon.Pixels();
+  const PixelBuffer& icon = game_->Pictures().Icon.Pixels();
   web_icon(icon.Data(), icon.Width(), icon.Height());
-  machine_->Marks().Watch(this);
-
-  GameSession& s = machine_->Session();
-  music_ = std::make_unique<MusicPlayer>(s, sequencer_, dialogs_, timers_);
-  sound_->SetMusicSwitch(music_.get());
-  sound_->SetMusicSource(&sequencer_);
-  savedGames_ = std::make_unique<SavedGames>(s, *machine_, machine_->Marks(), dialogs_, files_);
-  machine_->SetCommands({
-      .loadSave = [this](int index) { RunLoadSaveCommand(*savedGames_, dialogs_, index); },
-      .bannerText = [this] { ChangeBannerText(machine_->Session(), dialogs_, files_, dialogs_); },
-      .about = [this] { ShowAbout(machine_->Session(), dialogs_); },
-      .manual = [this] { OpenManual(machine_->Session(), dialogs_); },
-      .catalog = [this] { ShowCatalog(machine_->Session(), dialogs_); },
-      .sound = [this](MenuId id) { sound_->Menu().Choose(id); },
-      .closing = [this] { sound_->Shutdown(); },
-  });
 }
 
-WebFrontEnd::~WebFrontEnd() {
-  if (machine_) machine_->Marks().Watch(nullptr);
-}
+WebFrontEnd::~WebFrontEnd() = default;
 
 void WebFrontEnd::Run() {
-  machine_->Load();
+  game_->Start(*this);
   while (!ended_) {
-    try {
-      clock_.DispatchWaiting();
-    } catch (const MachineClosed&) {
-      // The machine was closed during a play, which has unwound: the program ends.
-      EndProgram();
-    }
+    clock_.DispatchWaiting();
     if (ended_) break;
     FeedSound();
     WaitForBrowser(-1, Wake::OnEvents);
@@ -115,31 +101,23 @@ void WebFrontEnd::Run() {
 }
 
 void WebFrontEnd::Dispatch(const BrowserEvent& event) {
+  Machine& machine = TheMachine();
   switch (event.kind) {
-    case EventKind::Press: pressed_ = ClickAreaAt({event.a, event.b}); break;
-    case EventKind::Release: Released({event.a, event.b}); break;
+    case EventKind::Press: machine.Press({event.a, event.b}, ButtonOf(event)); break;
+    case EventKind::Release: machine.Release({event.a, event.b}, ButtonOf(event)); break;
     case EventKind::Key:
-      if (event.b == 1) {
-        // The manual opens also while a play runs: it changes nothing in the game.
-        OpenManual(machine_->Session(), dialogs_);
+      if (event.b & OtherWindowKey) {
+        machine.KeyDownInOtherWindow(KeyOf(event));
       } else {
-        machine_->KeyDown(event.a);
+        machine.KeyDown(KeyOf(event));
       }
       break;
-    case EventKind::MenuChoice: machine_->Choose({static_cast<MenuItem>(event.a), event.b}); break;
-    case EventKind::MenuOpening: machine_->MenuOpening({static_cast<MenuItem>(event.a), 0}); break;
+    case EventKind::MenuChoice: machine.Choose({static_cast<MenuItem>(event.a), event.b}); break;
+    case EventKind::MenuOpening: machine.MenuOpening({static_cast<MenuItem>(event.a), 0}); break;
     case EventKind::TimerTick: timers_.Tick(event.a); break;
     case EventKind::DialogPress: break;  // a dialog closed meanwhile
     case EventKind::SaveUpload: UploadSave(event.text); break;
   }
-}
-
-void WebFrontEnd::Released(Point at) {
-  // A click is a press and a release in the same click area.
-  const auto pressed = pressed_;
-  pressed_.reset();
-  if (!pressed || !*pressed || ClickAreaAt(at) != *pressed) return;
-  machine_->Click(at);
 }
 
 void WebFrontEnd::UploadSave(const std::string& bytes) {
@@ -151,7 +129,7 @@ void WebFrontEnd::UploadSave(const std::string& bytes) {
                                                std::to_string(SaveFileSize) + ".");
     return;
   }
-  const std::string path = savedGames_->SaveFilePath();
+  const std::string path = game_->Saves().SaveFilePath();
   if (const auto failure = files_.ReplaceAll(path, bytes)) {
     dialogs_.Warn("Save Failed", "The file " + path + " cannot be written: " + failure->Reason + ".");
   }
@@ -162,7 +140,7 @@ void WebFrontEnd::FeedSound() {
 }
 
 void WebFrontEnd::Present(Rect area) {
-  const Surface& screen = machine_->Screen();
+  const Surface& screen = TheMachine().Screen();
   web_present(screen.Pixels().Data(), screen.Pixels().Width(), area.x, area.y, area.w, area.h);
 }
 
@@ -170,7 +148,7 @@ void WebFrontEnd::SetCaption(const std::string& caption) {
   web_set_caption(caption.c_str());
   // The caption changes with the game played, and so does the save file
   // that the page offers for download.
-  web_save_file(savedGames_->SaveFilePath().c_str());
+  web_save_file(game_->Saves().SaveFilePath().c_str());
 }
 
 void WebFrontEnd::ShowBonusCaption(const std::string& text) {
@@ -182,7 +160,9 @@ void WebFrontEnd::HideBonusCaption() { web_bonus_caption(nullptr, 0, 0, 0, 0); }
 
 bool WebFrontEnd::Minimized() const { return web_page_hidden() != 0; }
 
-void WebFrontEnd::StopWaiting() { clock_.MachineClosing(); }
+// The clock asks the play guard after every event whether the machine has
+// been closed, so a wait ends without being told.
+void WebFrontEnd::StopWaiting() {}
 
 void WebFrontEnd::EndProgram() {
   ended_ = true;
@@ -190,11 +170,11 @@ void WebFrontEnd::EndProgram() {
 }
 
 void WebFrontEnd::CheckChanged(MenuId id, bool checked) {
-  web_menu_state(static_cast<int>(id.item), id.index, EntryState(checked), EntryState(machine_->Marks().Enabled(id)));
+  web_menu_state(static_cast<int>(id.item), id.index, EntryState(checked), EntryState(TheMachine().Marks().Enabled(id)));
 }
 
 void WebFrontEnd::EnabledChanged(MenuId id, bool enabled) {
-  web_menu_state(static_cast<int>(id.item), id.index, EntryState(machine_->Marks().Checked(id)), EntryState(enabled));
+  web_menu_state(static_cast<int>(id.item), id.index, EntryState(TheMachine().Marks().Checked(id)), EntryState(enabled));
 }
 
 }  // namespace tikirama::web

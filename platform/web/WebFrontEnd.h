@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "BrowserClock.h"
 #include "BrowserDialogs.h"
@@ -9,30 +8,23 @@
 #include "BrowserSoundOutput.h"
 #include "BrowserTimers.h"
 #include "CanvasTextRenderer.h"
-#include "ClickAreas.h"
-#include "Graphics.h"
-#include "Machine.h"
 #include "MachineHost.h"
-#include "MusicPlayer.h"
 #include "OwnSynthesizer.h"
-#include "RandomSource.h"
-#include "SampledSequencer.h"
-#include "SavedGames.h"
-#include "SoundSystem.h"
+#include "RunningGame.h"
 
 namespace tikirama::web {
 
 // The browser side of the game: it makes the clock, the timers, the files,
 // the sound output, the synthesizer and the dialogs, hands them to the
-// machine, builds the page's menu bar from the menu table and passes the
-// page's events on. It decides nothing about the game.
+// running game, builds the page's menu bar from the menu table and passes
+// the page's events to the machine. It decides nothing about the game.
 class WebFrontEnd : public MachineHost {
  public:
   WebFrontEnd();
   ~WebFrontEnd() override;
 
-  // Loads the machine and hands it the page's events until the page closes
-  // or the player quits.
+  // Loads the machine and hands it the page's events until the player
+  // quits.
   void Run();
 
   // MachineHost.
@@ -47,8 +39,8 @@ class WebFrontEnd : public MachineHost {
   void EnabledChanged(MenuId id, bool enabled) override;
 
  private:
+  Machine& TheMachine() { return game_->TheMachine(); }
   void Dispatch(const BrowserEvent& event);
-  void Released(Point at);
   void UploadSave(const std::string& bytes);
   void FeedSound();
 
@@ -57,16 +49,9 @@ class WebFrontEnd : public MachineHost {
   BrowserDialogs dialogs_;
   BrowserFileStore files_;
   CanvasTextRenderer text_;
-  std::unique_ptr<RandomSource> random_;
-  Graphics graphics_;
   OwnSynthesizer synthesizer_;
-  SampledSequencer sequencer_;
-  BrowserSoundOutput* output_ = nullptr;  // owned by the sound system
-  std::optional<SoundSystem> sound_;
-  std::unique_ptr<Machine> machine_;
-  std::unique_ptr<SavedGames> savedGames_;
-  std::unique_ptr<MusicPlayer> music_;
-  std::optional<std::optional<ClickArea>> pressed_;  // the area a press began in
+  BrowserSoundOutput* output_ = nullptr;  // owned by the running game's sounds
+  std::unique_ptr<RunningGame> game_;
   bool ended_ = false;
 };
 

@@ -16,8 +16,10 @@
                  SaveUpload: 8 };
   const EntryKind = { Menu: 0, Item: 1, Separator: 2 };
   const MarkKind = { None: 0, OneOf: 1, Toggle: 2 };
-  // The machine's key codes, as in KeyCodes.h.
-  const Keys = { Enter: 13, B: 66, RightWindows: 92 };
+  // The machine's key codes, as in KeyCodes.h, and the flags of a key event
+  // (WebFrontEnd.cpp).
+  const Keys = { Enter: 13, B: 66, RightWindows: 92, F1: 112 };
+  const KeyFlag = { OtherWindow: 1, Repeated: 2, ModifierShift: 2 };
 
   const page = {
     canvas: null,
@@ -520,8 +522,10 @@
 
   // ----- The files -----
 
+  // The game's files kept in the browser's storage go back into the
+  // module's file system, each under its own path (a folder and a name),
+  // before the game starts.
   function restoreFiles(FS) {
-    try { FS.mkdir('/saves'); } catch (e) { /* made already */ }
     let storage;
     try { storage = window.localStorage; } catch (e) { return; }
     if (!storage) return;
@@ -529,7 +533,9 @@
       const key = storage.key(i);
       if (!key.startsWith(StoragePrefix)) continue;
       const path = key.slice(StoragePrefix.length);
-      if (!path.startsWith('/saves/') || path.indexOf('/', 7) >= 0) continue;
+      const parts = /^\/([A-Za-z0-9_-]+)\/([A-Za-z0-9_. -]+)$/.exec(path);
+      if (!parts || parts[2].startsWith('.')) continue;
+      try { FS.mkdir('/' + parts[1]); } catch (e) { /* there already */ }
       const kept = storage.getItem(key);
       const bytes = new Uint8Array(kept.length);
       for (let j = 0; j < kept.length; ++j) bytes[j] = kept.charCodeAt(j) & 0xFF;
@@ -748,11 +754,21 @@
 
   // ----- Input -----
 
+  // The key's flags: in another window of the program or the machine's,
+  // repeated or not, and the modifiers held (KeyModifiers in KeyCodes.h).
+  function keyFlags(e, otherWindow) {
+    const modifiers = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.metaKey ? 8 : 0);
+    return (otherWindow ? KeyFlag.OtherWindow : 0) | (e.repeat ? KeyFlag.Repeated : 0) |
+           (modifiers << KeyFlag.ModifierShift);
+  }
+
   function onKeyDown(e) {
     startAudio();
     if (e.key === 'F1') {
+      // The game opens the manual from every window of the program.
       e.preventDefault();
-      push({ kind: Kind.Key, a: 0, b: 1 });
+      const otherWindow = dialogs.stack.length > 0 || !!menus.open || !document.getElementById('manual').hidden;
+      push({ kind: Kind.Key, a: Keys.F1, b: keyFlags(e, otherWindow) });
       return;
     }
     if (dialogs.stack.length) {
@@ -778,7 +794,7 @@
     else if (e.code === 'MetaRight' || e.code === 'OSRight') code = Keys.RightWindows;
     if (!code) return;
     e.preventDefault();
-    push({ kind: Kind.Key, a: code, b: 0 });
+    push({ kind: Kind.Key, a: code, b: keyFlags(e, false) });
   }
 
   function setUpPage() {
@@ -806,11 +822,11 @@
       e.preventDefault();
       page.canvas.setPointerCapture(e.pointerId);
       const [x, y] = machinePoint(e);
-      push({ kind: Kind.Press, a: x, b: y });
+      push({ kind: Kind.Press, a: x, b: y, c: e.button === 0 ? 0 : 1 });
     });
     page.canvas.addEventListener('pointerup', (e) => {
       const [x, y] = machinePoint(e);
-      push({ kind: Kind.Release, a: x, b: y });
+      push({ kind: Kind.Release, a: x, b: y, c: e.button === 0 ? 0 : 1 });
     });
     page.canvas.addEventListener('contextmenu', (e) => e.preventDefault());
     document.addEventListener('keydown', onKeyDown);
