@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include "CatalogLayout.h"
+#include "DialogPicture.h"
 #include "Manual.h"
 #include "SaveRecord.h"
 
@@ -15,6 +17,11 @@ EM_JS(void, web_show_dialog, (const char* json, int depth), {
   Tikirama.showDialog(JSON.parse(UTF8ToString(json)), depth);
 });
 EM_JS(void, web_close_dialog, (int depth), { Tikirama.closeDialog(depth); });
+// The pictures of the next dialog, in the order of its lines with a label;
+// a null picture stands for the main window's icon.
+EM_JS(void, web_dialog_picture, (int index, const void* pixels, int width, int height), {
+  Tikirama.dialogPicture(index, pixels, width, height);
+});
 EM_JS(void, web_show_manual, (const char* name, const char* anchor), {
   Tikirama.showManual(UTF8ToString(name), UTF8ToString(anchor));
 });
@@ -52,8 +59,9 @@ constexpr int CancelButton = 101;
 
 }  // namespace
 
-BrowserDialogs::BrowserDialogs(std::function<void(const BrowserEvent&)> background, std::function<void()> feedSound)
-    : background_(std::move(background)), feedSound_(std::move(feedSound)) {}
+BrowserDialogs::BrowserDialogs(std::function<void(const BrowserEvent&)> background, std::function<void()> feedSound,
+                               const FileStore& files)
+    : background_(std::move(background)), feedSound_(std::move(feedSound)), files_(files) {}
 
 void BrowserDialogs::Run(const std::function<DialogDescription()>& describe,
                          const std::function<DialogStep(int, const std::string&)>& press) {
@@ -138,6 +146,14 @@ void BrowserDialogs::RunAbout(AboutModel& model) {
 }
 
 void BrowserDialogs::RunCatalog(const CatalogModel& model) {
+  // Each game shows the wild symbol of its payoff-table sheet.
+  int index = 0;
+  for (const DialogControl& control : CatalogLayout(model).controls) {
+    if (control.kind != DialogControl::Kind::Picture) continue;
+    const auto picture = DialogPicture(control, files_);
+    web_dialog_picture(index++, picture ? picture->Data() : nullptr, picture ? picture->Width() : 0,
+                       picture ? picture->Height() : 0);
+  }
   Run(
       [&model] {
         DialogDescription dialog{.kind = "catalog", .caption = std::string(CatalogModel::Caption)};

@@ -7,6 +7,7 @@
 #include "DialogDescription.h"
 #include "DialogStep.h"
 #include "DialogViews.h"
+#include "FileStore.h"
 #include "LoadSaveView.h"
 #include "MessageBoxes.h"
 
@@ -26,7 +27,9 @@ class BrowserDialogs : public LoadSaveView,
                        public ManualView,
                        public MessageBoxes {
  public:
-  BrowserDialogs(std::function<void(const BrowserEvent&)> background, std::function<void()> feedSound);
+  // The catalog's pictures are read through `files`.
+  BrowserDialogs(std::function<void(const BrowserEvent&)> background, std::function<void()> feedSound,
+                 const FileStore& files);
 
   void RunLoadSave(LoadSaveModel& model) override;
   void RunBannerText(BannerTextModel& model) override;
@@ -46,6 +49,7 @@ class BrowserDialogs : public LoadSaveView,
 
   std::function<void(const BrowserEvent&)> background_;
   std::function<void()> feedSound_;
+  const FileStore& files_;
   int depth_ = 0;
 };
 

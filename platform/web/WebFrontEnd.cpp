@@ -56,7 +56,7 @@ KeyPress KeyOf(const BrowserEvent& event) {
 WebFrontEnd::WebFrontEnd()
     : clock_([this](const BrowserEvent& event) { Dispatch(event); }, [this] { FeedSound(); },
              [this] { return game_ && TheMachine().Closed(); }),
-      dialogs_([this](const BrowserEvent& event) { Dispatch(event); }, [this] { FeedSound(); }),
+      dialogs_([this](const BrowserEvent& event) { Dispatch(event); }, [this] { FeedSound(); }, files_),
       files_([this](const std::string& path, const std::string& reason) {
         dialogs_.Warn("Storage Unavailable", "This browser does not keep the game's files (" + path + ": " + reason +
                                                  "). Your games and banner texts last until the page is closed.");

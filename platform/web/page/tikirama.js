@@ -323,6 +323,14 @@
 
   // The game's icon: the page's own, and the About box's and the catalog's.
   function icon(pixels, width, height) {
+    page.iconUrl = pictureUrl(pixels, width, height);
+    const link = document.querySelector('link[rel="icon"]');
+    if (link) link.href = page.iconUrl;
+  }
+
+  // A picture of the game's (0xFFRRGGBB pixels in the module's memory) as an
+  // image address.
+  function pictureUrl(pixels, width, height) {
     const canvas = document.createElement('canvas');
     canvas.width = width;
     canvas.height = height;
@@ -335,18 +343,20 @@
       target[i] = 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >>> 16) & 0xFF);
     }
     context.putImageData(image, 0, 0);
-    page.iconUrl = canvas.toDataURL('image/png');
-    const link = document.querySelector('link[rel="icon"]');
-    if (link) link.href = page.iconUrl;
+    return canvas.toDataURL('image/png');
   }
 
-  function iconImage() {
+  function dialogPicture(index, pixels, width, height) {
+    page.dialogPictures[index] = pixels ? pictureUrl(pixels, width, height) : null;
+  }
+
+  function iconImage(address) {
     const image = document.createElement('img');
     image.className = 'icon';
     image.alt = '';
     image.width = 32;
     image.height = 32;
-    if (page.iconUrl) image.src = page.iconUrl;
+    if (address || page.iconUrl) image.src = address || page.iconUrl;
     return image;
   }
 
@@ -633,6 +643,7 @@
     dialog.press = press;
     close.addEventListener('click', () => press(-1));
 
+    let pictureIndex = 0;
     if (description.lines.length) {
       const lines = document.createElement('div');
       lines.className = 'lines';
@@ -652,7 +663,9 @@
         // The About box's title line stands between two copies of the
         // icon; each game of the catalog has it before its name.
         if (description.kind === 'about' && line === description.lines[0]) row.prepend(iconImage()), row.append(iconImage());
-        if (description.kind === 'catalog' && line.label) row.prepend(iconImage());
+        if (description.kind === 'catalog' && line.label) {
+          row.prepend(iconImage(page.dialogPictures[pictureIndex++]));
+        }
         if (line.points > 0) row.style.fontSize = (line.points * 96) / 72 + 'px';
         if (line.bold) row.style.fontWeight = 'bold';
         lines.append(row);
@@ -723,7 +736,13 @@
   function dialogKey(e) {
     const dialog = dialogs.stack[dialogs.stack.length - 1];
     if (e.key === 'Escape') { dialog.press(-1); return true; }
-    if (e.key === 'Enter' && !(e.target && e.target.tagName === 'TEXTAREA')) {
+    // Enter presses the default button, also in a text area, where
+    // Ctrl+Enter starts a new line.
+    if (e.key === 'Enter' && e.ctrlKey && e.target && e.target.tagName === 'TEXTAREA') {
+      e.target.setRangeText('\n', e.target.selectionStart, e.target.selectionEnd, 'end');
+      return true;
+    }
+    if (e.key === 'Enter') {
       if (e.target && e.target.tagName === 'BUTTON') return false;
       const chosen = dialog.buttons.find((b) => b.spec.isDefault);
       if (chosen) dialog.press(chosen.spec.number);
@@ -805,6 +824,7 @@
     page.menuBar = document.getElementById('menu-bar');
     page.frames = 0;
     page.images = new Map();
+    page.dialogPictures = [];
     buildMenuBar();
     fitCanvas();
     window.addEventListener('resize', fitCanvas);
@@ -877,7 +897,7 @@
     ended,
     // main() has handed over the menu table: the page's controls are set up.
     menusBuilt: setUpPage,
-    icon,
+    icon, dialogPicture,
     // What the page's tests and benchmark read.
     state: () => ({ frames: page.frames, firstFrame: page.firstFrame, audioPeak: audio.peak,
                     idle: !!waiter && waiter.until < 0 && waiter.onEvents, lastTimedWait: page.lastTimedWait || 0,
