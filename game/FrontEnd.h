@@ -13,6 +13,7 @@
 #include "MidiSynthesizer.h"
 #include "RandomSource.h"
 #include "SoundOutput.h"
+#include "SoundWait.h"
 #include "StoredPicture.h"
 #include "TextRenderer.h"
 #include "Timer.h"
@@ -62,6 +63,8 @@ struct FrontEnd {
   MusicSynthesizer music;
   // The reels' random source; nullptr seeds one from the clock of the day.
   RandomSource* random = nullptr;
+  // How a synchronous sound waits for its end; nullptr sleeps.
+  std::unique_ptr<SoundWait> soundWait = nullptr;
 };
 
 }  // namespace tikirama

@@ -75,7 +75,8 @@ RunningGame::~RunningGame() { machine_.Unload(); }
 // play, so the machine asks for them as it is made; they ask the window
 // whether it is minimized.
 SoundEffects& RunningGame::MakeSounds(GameSession& session, MenuMarks& marks) {
-  sound_.emplace(session, frontEnd_.files, random_, [this] { return machine_.Minimized(); }, marks, std::move(frontEnd_.soundOutput));
+  sound_.emplace(session, frontEnd_.files, random_, [this] { return machine_.Minimized(); }, marks, std::move(frontEnd_.soundOutput),
+                 std::move(frontEnd_.soundWait));
   return sound_->Effects();
 }
 

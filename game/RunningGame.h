@@ -49,6 +49,7 @@ class RunningGame {
   Machine& TheMachine() { return machine_; }
   Graphics& Pictures() { return graphics_; }
   SoundSystem& Sound() { return *sound_; }
+  SavedGames& Saves() { return savedGames_; }
 
   // Help > Manual, also for F1 in a front end's own dialogs.
   void OpenManual();

@@ -7,7 +7,7 @@ namespace tikirama {
 
 std::string MidiErrorText(const std::string& midiBaseName) {
   std::string lower = midiBaseName;
-  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
   return "There has been an error playing a MIDI file (" + lower +
          ".mid).  Either the MIDI file could not be found or your system is not configured to play MIDI "
          "files.  Music has been switched off.";

@@ -90,7 +90,7 @@ bool SampledSequencer::Render(std::span<std::int16_t> frames) {
     frames = frames.subspan(static_cast<std::size_t>(count) * MixChannels);
   }
   if (playing_ == SongState::Closed) {
-    std::ranges::fill(frames, std::int16_t{0});
+    std::fill(frames.begin(), frames.end(), std::int16_t{0});
     sounds = fadeLeft_ > 0;
   } else {
     Advance(frames);

@@ -53,7 +53,7 @@ MergedSong Merge(const SmfFile& file) {
     for (std::size_t i = 0; i < events.size(); ++i) song.events.push_back({events[i].tick, t, i, &events[i]});
     song.endTick = std::max(song.endTick, file.tracks[t].endTick);
   }
-  std::ranges::sort(song.events, [](const MergedEvent& a, const MergedEvent& b) {
+  std::sort(song.events.begin(), song.events.end(), [](const MergedEvent& a, const MergedEvent& b) {
     if (a.tick != b.tick) return a.tick < b.tick;
     if (a.track != b.track) return a.track < b.track;
     return a.index < b.index;

@@ -152,7 +152,9 @@ Pull Mixer::Fill(std::span<std::int16_t> interleaved) {
   if (!anchored_) recentLeads_.clear();
   recentLeads_.push_back({now, streamFrame_ - FramesIn(now)});
   while (recentLeads_.front().first < now - LeadWindow) recentLeads_.pop_front();
-  const std::int64_t latest = std::ranges::max(recentLeads_, {}, [](const auto& seen) { return seen.second; }).second;
+  const std::int64_t latest = std::max_element(recentLeads_.begin(), recentLeads_.end(), [](const auto& a, const auto& b) {
+    return a.second < b.second;
+  })->second;
   if (!anchored_ || !effectSounds || latest >= lead_) lead_ = latest;
   else lead_ = std::max(latest, lead_ - FramesIn(now - lastFill_) / 4);
   lastFill_ = now;

@@ -5,8 +5,10 @@
 namespace tikirama {
 
 SoundSystem::SoundSystem(GameSession& session, const FileStore& files, RandomSource& random,
-                         std::function<bool()> windowMinimized, MenuMarks& marks, std::unique_ptr<SoundOutput> device)
-    : channel_(mixer_, wait_, files),
+                         std::function<bool()> windowMinimized, MenuMarks& marks, std::unique_ptr<SoundOutput> device,
+                         std::unique_ptr<SoundWait> wait)
+    : wait_(wait ? std::move(wait) : std::make_unique<SleepingWait>()),
+      channel_(mixer_, *wait_, files),
       menu_(session, marks),
       board_(session, files, random, channel_, menu_, std::move(windowMinimized)),
       output_(std::move(device)) {

@@ -32,9 +32,11 @@ class SoundSystem {
   // Sound menu's check marks, which are set to their start-up state here.
   // The mix plays on `device` when it opens; without a device, or when it
   // has none to play on, a silent output takes the mix at the real rate.
-  // The wave files are read through `files`, which outlives the system.
+  // The wave files are read through `files`, which outlives the system. A
+  // synchronous sound waits on `wait`, or sleeps when there is none.
   SoundSystem(GameSession& session, const FileStore& files, RandomSource& random,
-              std::function<bool()> windowMinimized, MenuMarks& marks, std::unique_ptr<SoundOutput> device);
+              std::function<bool()> windowMinimized, MenuMarks& marks, std::unique_ptr<SoundOutput> device,
+              std::unique_ptr<SoundWait> wait = nullptr);
   ~SoundSystem();
   SoundSystem(const SoundSystem&) = delete;
   SoundSystem& operator=(const SoundSystem&) = delete;
@@ -57,7 +59,7 @@ class SoundSystem {
   void CloseOutput();
 
   Mixer mixer_;
-  SleepingWait wait_;
+  std::unique_ptr<SoundWait> wait_;
   SoundChannel channel_;
   SoundMenu menu_;
   SoundBoard board_;
