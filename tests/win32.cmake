@@ -61,3 +61,12 @@ add_test(NAME win32_dialogs_under_wine
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/wine_dialogs_test.sh ${tikirama_win32_dir}/x86_64/bin)
 set_tests_properties(win32_dialogs_under_wine PROPERTIES
   FIXTURES_REQUIRED win32_x86_64 SKIP_RETURN_CODE 77 TIMEOUT 300 RESOURCE_LOCK wine LABELS wine)
+
+# The plays of the 64-bit program for what one processor proves for both:
+# the manual, the folders and the saves.
+set(program_dir ${tikirama_win32_dir}/x86_64)
+add_test(NAME win32_manual_under_wine
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/wine_manual_test.sh ${program_dir}/bin
+                 ${program_dir}/test-programs/web_page_opener.exe)
+set_tests_properties(win32_manual_under_wine PROPERTIES
+  FIXTURES_REQUIRED win32_x86_64 SKIP_RETURN_CODE 77 TIMEOUT 600 RESOURCE_LOCK wine LABELS wine)
