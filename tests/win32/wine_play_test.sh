@@ -80,13 +80,7 @@ echo "loading the Linux game changed $changed credit pixels"
 
 # Saved again into slot 2, the game gives the Linux record, figures and
 # menu choices alike (the first 40 bytes are the name).
-file_menu save
-dialog_at "Save a Game"
-click_slot 2
-sleep 0.5
-xdotool type "From wine"
-xdotool key Return
-sleep 1
+save_into_slot 2 "From wine"
 linux_record=$(dd if="$save_file" bs=1 skip=40 count=475 2>/dev/null | od -An -c)
 wine_record=$(dd if="$save_file" bs=1 skip=$((517 + 40)) count=475 2>/dev/null | od -An -c)
 [[ $linux_record == "$wine_record" ]] || {

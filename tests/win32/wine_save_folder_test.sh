@@ -38,13 +38,7 @@ start_wine_play
 start_game "$work/game"
 sleep 1
 settle
-file_menu save
-dialog_at "Save a Game"
-click_slot 1
-sleep 0.5
-xdotool type "Read-only"
-xdotool key Return
-sleep 1
+save_into_slot 1 "Read-only"
 
 saves=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Tikirama)
 save_file=$saves/TROPICAL.SAV

@@ -21,16 +21,19 @@ end_wine_play() {
   rm -rf "$work"
 }
 
-# prepare_wine_play PROGRAM_FOLDER: the scratch folder with a copy of the
-# program folder in $work/game, which the game may write into, removed at
-# the end. Exit status 77 (skipped) when wine is not installed or when there
-# is no Windows program to play (see cross_build.sh).
+# prepare_wine_play [PROGRAM_FOLDER]: the scratch folder, removed at the
+# end, with a copy of the program folder in $work/game, which the game may
+# write into. Exit status 77 (skipped) when wine is not installed or when
+# there is no Windows program to play (see cross_build.sh).
 prepare_wine_play() {
-  [[ -f "$1/tikirama.exe" ]] || { echo "no Windows program was built (see win32_cross_build): skipped"; exit 77; }
+  if [[ $# -gt 0 && ! -f "$1/tikirama.exe" ]]; then
+    echo "no Windows program was built (see win32_cross_build): skipped"
+    exit 77
+  fi
   command -v wine >/dev/null || { echo "wine is not installed: skipped"; exit 77; }
   work=$(mktemp -d)
   trap end_wine_play EXIT
-  cp -r "$1" "$work/game"
+  [[ $# -eq 0 ]] || cp -r "$1" "$work/game"
 }
 
 # start_wine_play: the display, the sound server (PULSE_SERVER and `pulse`
@@ -104,6 +107,8 @@ dialog_at() {
   dialog=$(timeout 10 xdotool search --sync --name "^$1\$" | head -n 1)
   eval "$(xdotool getwindowgeometry --shell --prefix D "$dialog")"
   dx=$DX dy=$DY
+  # A click that comes while wine is still showing the dialog goes nowhere.
+  sleep 0.5
 }
 
 # click_slot N: the button of slot N (1 to 10) of the Load/Save dialog.
@@ -121,6 +126,27 @@ file_menu() {
     load) xdotool key Down Down Return ;;
     save) xdotool key Down Down Down Return ;;
   esac
+}
+
+# save_into_slot N NAME: File > Save, slot N, the name typed and Enter.
+# The click on the slot is made again until the name box shows: a first
+# dialog can come up while wine still makes the main window the dialog's
+# owner, and a click in that time goes nowhere.
+save_into_slot() {
+  file_menu save
+  dialog_at "Save a Game"
+  import -window root -crop "312x273+$dx+$dy" "$work/save-before.png"
+  local shown=""
+  for _ in 1 2 3 4 5; do
+    click_slot "$1"
+    sleep 0.5
+    import -window root -crop "312x273+$dx+$dy" "$work/save-after.png"
+    if [[ $(differing save-before.png save-after.png) != 0 ]]; then shown=yes; break; fi
+  done
+  [[ -n $shown ]] || { echo "the Save dialog did not ask for a name"; return 1; }
+  xdotool type "$2"
+  xdotool key Return
+  sleep 1
 }
 
 # coin: one coin by mouse on the jackpot display.
