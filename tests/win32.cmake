@@ -70,6 +70,10 @@ add_test(NAME win32_manual_under_wine
                  ${program_dir}/test-programs/web_page_opener.exe)
 set_tests_properties(win32_manual_under_wine PROPERTIES
   FIXTURES_REQUIRED win32_x86_64 SKIP_RETURN_CODE 77 TIMEOUT 600 RESOURCE_LOCK wine LABELS wine)
+add_test(NAME win32_any_folder_under_wine
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/wine_any_folder_test.sh ${program_dir}/bin)
+set_tests_properties(win32_any_folder_under_wine PROPERTIES
+  FIXTURES_REQUIRED win32_x86_64 SKIP_RETURN_CODE 77 TIMEOUT 600 RESOURCE_LOCK wine LABELS wine)
 add_test(NAME win32_read_only_folder_under_wine
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/wine_save_folder_test.sh ${program_dir}/bin)
 set_tests_properties(win32_read_only_folder_under_wine PROPERTIES
