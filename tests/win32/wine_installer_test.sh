@@ -46,8 +46,7 @@ echo "installed into $program with its shortcut and uninstall entry"
 start_game "$program"
 sleep 1
 settle
-save_into_slot 1 "Installed"
-[[ $(dd if="$saves/TROPICAL.SAV" bs=1 count=9 2>/dev/null) == "Installed" ]] ||
+save_first_slot "$saves/TROPICAL.SAV" "Installed" ||
   { echo "the installed game did not save into $saves"; exit 1; }
 [[ ! -e $program/TROPICAL.SAV ]] || { echo "the installed game saved beside itself"; exit 1; }
 echo "the installed game saved into $saves"

@@ -38,11 +38,9 @@ start_wine_play
 start_game "$work/game"
 sleep 1
 settle
-save_into_slot 1 "Read-only"
 
-saves=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Tikirama)
+saves=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Roaming)/Tikirama
 save_file=$saves/TROPICAL.SAV
-[[ -f $save_file ]] || { echo "no TROPICAL.SAV in $saves"; ls -la "$saves" 2>&1 || true; exit 1; }
-[[ $(dd if="$save_file" bs=1 count=9 2>/dev/null) == "Read-only" ]] || { echo "slot 1 in $save_file has not the name typed"; exit 1; }
+save_first_slot "$save_file" "Read-only" || { echo "slot 1 of $save_file has not the name typed"; ls -la "$saves" 2>&1 || true; exit 1; }
 [[ -z $(find "$work/game" -newer "$work/copied") ]] || { echo "the game wrote into its folder"; exit 1; }
 echo "saved into $save_file"

@@ -129,12 +129,14 @@ file_menu() {
 }
 
 # save_into_slot N NAME: File > Save, slot N, the name typed and Enter.
-# The click on the slot is made again until the name box shows: a first
-# dialog can come up while wine still makes the main window the dialog's
-# owner, and a click in that time goes nowhere.
+# The click on the slot is made again until the dialog changes (the name box
+# shows): a click can still go nowhere while wine finishes showing it.
 save_into_slot() {
   file_menu save
   dialog_at "Save a Game"
+  # Without a window manager wine waits 2 s for one when the first dialog
+  # makes the main window its owner; the dialog takes no clicks until then.
+  sleep 2.5
   import -window root -crop "312x273+$dx+$dy" "$work/save-before.png"
   local shown=""
   for _ in 1 2 3 4 5; do
@@ -147,6 +149,32 @@ save_into_slot() {
   xdotool type "$2"
   xdotool key Return
   sleep 1
+}
+
+# slot_named FILE NAME: waits up to 10 s for the first slot of the saved-
+# game FILE to carry NAME (a busy machine takes its time to write it).
+slot_named() {
+  for _ in $(seq 50); do
+    [[ $(dd if="$1" bs=1 count=${#2} 2>/dev/null) == "$2" ]] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# save_first_slot FILE NAME: saves the game into slot 1 under NAME and
+# waits for FILE to hold it. On a busy machine a dialog that has only just
+# come up under wine now and then loses the keys typed into it; the save is
+# then made again, up to three times in all.
+save_first_slot() {
+  local attempt
+  for attempt in 1 2 3; do
+    save_into_slot 1 "$2" || true
+    slot_named "$1" "$2" && return 0
+    echo "the name did not reach $1 (attempt $attempt)"
+    xdotool key Escape
+    sleep 1
+  done
+  return 1
 }
 
 # coin: one coin by mouse on the jackpot display.
