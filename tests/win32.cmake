@@ -61,3 +61,40 @@ add_test(NAME win32_dialogs_under_wine
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/wine_dialogs_test.sh ${tikirama_win32_dir}/x86_64/bin)
 set_tests_properties(win32_dialogs_under_wine PROPERTIES
   FIXTURES_REQUIRED win32_x86_64 SKIP_RETURN_CODE 77 TIMEOUT 300 RESOURCE_LOCK wine LABELS wine)
+
+# The plays of the 64-bit program for what one processor proves for both:
+# the manual, the folders and the saves.
+set(program_dir ${tikirama_win32_dir}/x86_64)
+add_test(NAME win32_manual_under_wine
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/wine_manual_test.sh ${program_dir}/bin
+                 ${program_dir}/test-programs/web_page_opener.exe)
+set_tests_properties(win32_manual_under_wine PROPERTIES
+  FIXTURES_REQUIRED win32_x86_64 SKIP_RETURN_CODE 77 TIMEOUT 600 RESOURCE_LOCK wine LABELS wine)
+add_test(NAME win32_any_folder_under_wine
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/wine_any_folder_test.sh ${program_dir}/bin)
+set_tests_properties(win32_any_folder_under_wine PROPERTIES
+  FIXTURES_REQUIRED win32_x86_64 SKIP_RETURN_CODE 77 TIMEOUT 600 RESOURCE_LOCK wine LABELS wine)
+add_test(NAME win32_read_only_folder_under_wine
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/wine_save_folder_test.sh ${program_dir}/bin)
+set_tests_properties(win32_read_only_folder_under_wine PROPERTIES
+  FIXTURES_REQUIRED win32_x86_64 SKIP_RETURN_CODE 77 TIMEOUT 600 RESOURCE_LOCK wine LABELS wine)
+
+# The installers, made from the cross builds as ./dist makes them, and one
+# installed, played and uninstalled under wine.
+foreach(processor x86_64 i686)
+  if(processor STREQUAL "x86_64")
+    set(installer_name x64)
+  else()
+    set(installer_name x86)
+  endif()
+  add_test(NAME win32_installer_${processor}
+           COMMAND ${PROJECT_SOURCE_DIR}/packaging/nsis/make-installer.sh ${tikirama_win32_dir}/${processor}
+                   ${tikirama_win32_icon} ${tikirama_win32_dir} ${installer_name} ${processor}-w64-mingw32-strip)
+  set_tests_properties(win32_installer_${processor} PROPERTIES
+    FIXTURES_REQUIRED win32_${processor} FIXTURES_SETUP win32_installer_${processor} LABELS package)
+endforeach()
+add_test(NAME win32_installer_under_wine
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/wine_installer_test.sh
+                 ${tikirama_win32_dir}/tikirama-${PROJECT_VERSION}-setup-x64.exe ${PROJECT_VERSION})
+set_tests_properties(win32_installer_under_wine PROPERTIES
+  FIXTURES_REQUIRED win32_installer_x86_64 SKIP_RETURN_CODE 77 TIMEOUT 600 RESOURCE_LOCK wine LABELS wine)

@@ -2,6 +2,7 @@
 
 #include "BuiltInArt.h"
 #include "MenuTable.h"
+#include "SaveFolder.h"
 #include "Utf16.h"
 #include "WaveOutput.h"
 
@@ -34,9 +35,10 @@ MachineFrontEnd::MachineFrontEnd(HINSTANCE instance)
       dialogs_(files_, warnings_),
       timers_(instance),
       menus_(MenuTable()) {
+  const std::string programFolder = ProgramDirectory();
   game_ = std::make_unique<RunningGame>(FrontEnd{
-      .gameFolder = ProgramDirectory(),
-      .saveFolder = {},
+      .gameFolder = programFolder,
+      .saveFolder = SaveFolderFor(programFolder, files_),
       .folderSeparator = '\\',
       .builtInArt = art::BuiltInArt(),
       .clock = clock_,

@@ -15,6 +15,12 @@
 namespace tikirama::win32 {
 
 struct WaveOutput::Device {
+  // Opens the wave device with every block free to be filled; false when
+  // there is none.
+  bool OpenWave();
+  // Lets the wave device go, with every block.
+  void CloseWave();
+  bool AllBlocksDone() const;
   // Fills and queues every block the device is done with; false once the
   // stream asks to rest.
   bool FillDoneBlocks();
@@ -33,9 +39,7 @@ WaveOutput::WaveOutput() = default;
 
 WaveOutput::~WaveOutput() { Close(); }
 
-bool WaveOutput::Open(SoundStream& stream) {
-  if (device_ || waveOutGetNumDevs() == 0) return false;
-  auto device = std::make_unique<Device>();
+bool WaveOutput::Device::OpenWave() {
   WAVEFORMATEX format{};
   format.wFormatTag = WAVE_FORMAT_PCM;
   format.nChannels = MixChannels;
@@ -43,23 +47,49 @@ bool WaveOutput::Open(SoundStream& stream) {
   format.wBitsPerSample = 16;
   format.nBlockAlign = static_cast<WORD>(format.nChannels * format.wBitsPerSample / 8);
   format.nAvgBytesPerSec = format.nSamplesPerSec * format.nBlockAlign;
+  if (waveOutOpen(&wave, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(wake), 0, CALLBACK_EVENT) !=
+      MMSYSERR_NOERROR) {
+    wave = nullptr;
+    return false;
+  }
+  const std::size_t frames = static_cast<std::size_t>(MixRate) * BlockMs / 1000;
+  for (int block = 0; block < Blocks; ++block) {
+    samples[block].assign(frames * MixChannels, 0);
+    WAVEHDR& header = headers[block];
+    header = WAVEHDR{};
+    header.lpData = reinterpret_cast<LPSTR>(samples[block].data());
+    header.dwBufferLength = static_cast<DWORD>(samples[block].size() * sizeof(std::int16_t));
+    waveOutPrepareHeader(wave, &header, sizeof header);
+    header.dwFlags |= WHDR_DONE;  // free to be filled
+  }
+  return true;
+}
+
+void WaveOutput::Device::CloseWave() {
+  if (!wave) return;
+  waveOutReset(wave);
+  for (WAVEHDR& header : headers) waveOutUnprepareHeader(wave, &header, sizeof header);
+  waveOutClose(wave);
+  wave = nullptr;
+}
+
+bool WaveOutput::Device::AllBlocksDone() const {
+  for (const WAVEHDR& header : headers) {
+    if (!(header.dwFlags & WHDR_DONE)) return false;
+  }
+  return true;
+}
+
+bool WaveOutput::Open(SoundStream& stream) {
+  if (device_ || waveOutGetNumDevs() == 0) return false;
+  auto device = std::make_unique<Device>();
   device->wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   if (!device->wake) return false;
-  if (waveOutOpen(&device->wave, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(device->wake), 0,
-                  CALLBACK_EVENT) != MMSYSERR_NOERROR) {
+  if (!device->OpenWave()) {
     CloseHandle(device->wake);
     return false;
   }
   device->stream = &stream;
-  const std::size_t frames = static_cast<std::size_t>(MixRate) * BlockMs / 1000;
-  for (int block = 0; block < Blocks; ++block) {
-    device->samples[block].assign(frames * MixChannels, 0);
-    WAVEHDR& header = device->headers[block];
-    header.lpData = reinterpret_cast<LPSTR>(device->samples[block].data());
-    header.dwBufferLength = static_cast<DWORD>(device->samples[block].size() * sizeof(std::int16_t));
-    waveOutPrepareHeader(device->wave, &header, sizeof header);
-    header.dwFlags |= WHDR_DONE;  // free to be filled
-  }
   device->feeder = std::thread([raw = device.get()] { raw->Feed(); });
   device_ = std::move(device);
   return true;
@@ -74,9 +104,7 @@ void WaveOutput::Close() {
   device_->closing = true;
   SetEvent(device_->wake);
   if (device_->feeder.joinable()) device_->feeder.join();
-  waveOutReset(device_->wave);
-  for (WAVEHDR& header : device_->headers) waveOutUnprepareHeader(device_->wave, &header, sizeof header);
-  waveOutClose(device_->wave);
+  device_->CloseWave();
   CloseHandle(device_->wake);
   device_.reset();
 }
@@ -84,11 +112,23 @@ void WaveOutput::Close() {
 void WaveOutput::Device::Feed() {
   bool resting = !FillDoneBlocks();
   // The event comes when the device is done with a block, when the stream
-  // resumes and when the output closes; while resting only the last two
-  // count.
+  // resumes and when the output closes. A resting output pauses the device
+  // once it has taken its last block, so that the system's mixer stops
+  // pulling; the stream's next sound is queued in every block before the
+  // device restarts, so it starts from its first sample. Closing the device
+  // instead would save the mixer's own waking too, but under wine a device
+  // opened again a few times plays only silence.
+  bool paused = false;
   while (WaitForSingleObject(wake, INFINITE) == WAIT_OBJECT_0 && !closing) {
-    if (resting && stream->Idle()) continue;
+    if (resting && stream->Idle()) {
+      if (!paused && AllBlocksDone()) paused = waveOutPause(wave) == MMSYSERR_NOERROR;
+      continue;
+    }
     resting = !FillDoneBlocks();
+    if (paused) {
+      waveOutRestart(wave);
+      paused = false;
+    }
   }
 }
 

@@ -10,7 +10,8 @@ namespace tikirama::win32 {
 // mix by a thread of its own in a few short blocks, so that a sound starts
 // within a block or two of its request. The thread is needed because a
 // synchronous sound blocks the user-interface thread for the whole sound.
-// While the mixer has nothing to play the thread sleeps and writes nothing.
+// While the mixer has nothing to play the thread sleeps, writes nothing and
+// pauses the device.
 // Without a wave device Open fails, and the game plays on a silent output.
 // An open device and its thread are one Device, made by Open and dropped by
 // Close.

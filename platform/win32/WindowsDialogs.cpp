@@ -1,13 +1,11 @@
 #include "WindowsDialogs.h"
 
-#include <shellapi.h>
-#include <shlwapi.h>
-
 #include "AboutBox.h"
 #include "BannerTextBox.h"
 #include "CatalogBox.h"
 #include "LoadSaveBox.h"
 #include "Manual.h"
+#include "ManualInBrowser.h"
 #include "Utf16.h"
 
 namespace tikirama::win32 {
@@ -48,19 +46,10 @@ void WindowsDialogs::ShowManual(const std::string& helpFilePath) {
     messages_.Warn(std::string(ManualTitle), ManualMissingText(helpFilePath));
     return;
   }
-  wchar_t browser[MAX_PATH * 2] = L"";
-  DWORD length = static_cast<DWORD>(std::size(browser));
-  const std::wstring argument = L"\"" + path + L"\"";
-  if (AssocQueryStringW(ASSOCF_NOTRUNCATE, ASSOCSTR_EXECUTABLE, L".html", L"open", browser, &length) == S_OK &&
-      reinterpret_cast<INT_PTR>(ShellExecuteW(owner_, L"open", browser, argument.c_str(), nullptr, SW_SHOWNORMAL)) >
-          32) {
-    return;
-  }
-  // No program is registered for web pages: the file's own association is
-  // all that is left.
-  if (reinterpret_cast<INT_PTR>(ShellExecuteW(owner_, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) <=
-      32) {
-    messages_.Warn(std::string(ManualTitle), ManualUnreadableText(helpFilePath));
+  // Without a browser the game goes on after the warning.
+  const BrowserOpening opening = OpenInBrowser(owner_, path);
+  if (opening != BrowserOpening::Started) {
+    messages_.Warn(std::string(ManualTitle), BrowserMissingText(opening, helpFilePath));
   }
 }
 

@@ -30,9 +30,9 @@ class WindowsDialogs final : public LoadSaveView,
   void RunBannerText(BannerTextModel& model) override;
   void RunAbout(AboutModel& model) override;
   void RunCatalog(const CatalogModel& model) override;
-  // The manual is HTML under the help file's traditional name, which Windows
-  // would hand to its old help viewer; it goes to the program that opens
-  // .html files instead. A missing manual is reported in one line.
+  // The manual opens in the player's web browser (ManualInBrowser.h). A
+  // missing manual, and a computer without a browser, are reported in one
+  // line.
   void ShowManual(const std::string& helpFilePath) override;
 
  private:

@@ -160,9 +160,27 @@ std::optional<FileFailure> WindowsFileStore::ReplaceStart(const std::string& pat
   return Replace(path, bytes, true);
 }
 
+std::optional<FileFailure> WindowsFileStore::MakeFolderFor(const std::wstring& name) const {
+  if (madeOnFirstWrite_.empty()) return std::nullopt;
+  const std::wstring folder = Utf16(madeOnFirstWrite_);
+  // Only a file right in the folder makes it.
+  if (name.size() <= folder.size() + 1 || name.compare(0, folder.size(), folder) != 0 ||
+      (name[folder.size()] != L'\\' && name[folder.size()] != L'/') ||
+      name.find_first_of(L"\\/", folder.size() + 1) != std::wstring::npos || IsFolder(folder)) {
+    return std::nullopt;
+  }
+  if (!CreateDirectoryW(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
+    FileFailure failure = LastFailure();
+    failure.Reason = "the folder \"" + madeOnFirstWrite_ + "\" cannot be made (" + failure.Reason + ")";
+    return failure;
+  }
+  return std::nullopt;
+}
+
 std::optional<FileFailure> WindowsFileStore::Replace(const std::string& path, std::string_view bytes,
                                                      bool keepTail) {
   const std::wstring name = Utf16(path);
+  if (auto failure = MakeFolderFor(name)) return failure;
   const bool existed = GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES;
   std::optional<FileHandle> source;
   if (existed) {

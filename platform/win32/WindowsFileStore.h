@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "FileStore.h"
 
 namespace tikirama::win32 {
@@ -13,8 +16,14 @@ namespace tikirama::win32 {
 // overwritten, and then moved away, by the next replacement. Only files on a
 // disk are read or replaced: a folder, a pipe or a device (CON, NUL, COM1)
 // under the name is refused, and so is a file over its size limit.
+//
+// The folder named by MakeOnFirstWrite, the player's folder for the saves,
+// is made when the first file is written into it; other folders are never
+// made, so a missing program folder stays a failure the player hears about.
 class WindowsFileStore : public FileStore {
  public:
+  void MakeOnFirstWrite(std::string folder) { madeOnFirstWrite_ = std::move(folder); }
+
   bool Exists(const std::string& path) const override;
   std::variant<std::string, FileFailure> ReadAll(const std::string& path, std::uint64_t maxBytes) const override;
   std::variant<std::string, FileFailure> ReadStart(const std::string& path, std::size_t maxBytes) const override;
@@ -23,6 +32,9 @@ class WindowsFileStore : public FileStore {
 
  private:
   std::optional<FileFailure> Replace(const std::string& path, std::string_view bytes, bool keepTail);
+  std::optional<FileFailure> MakeFolderFor(const std::wstring& name) const;
+
+  std::string madeOnFirstWrite_;
 };
 
 }  // namespace tikirama::win32
