@@ -4,6 +4,25 @@
 # display with start_virtual_display "$work".
 source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 
+# start_play: checks that the screen tools are there, makes the scratch
+# folder `work` and, when the script exits, ends the game (`game_pid`) and
+# the display and removes the folder.
+start_play() {
+  for tool in xdotool import convert compare; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing (tools/setup-deps installs it)"; exit 1; }
+  done
+  work=$(mktemp -d)
+  xvfb_pid=""
+  game_pid=""
+  trap end_play EXIT
+}
+end_play() {
+  [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+
 # find_machine_window SECONDS: waits that long at most for the game's window
 # and sets window, its geometry (X, Y, WIDTH, HEIGHT) and cx, cy.
 find_machine_window() {
