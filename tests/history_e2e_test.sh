@@ -65,14 +65,7 @@ quit_game() {
 }
 
 start_game
-xdotool mousemove $((cx + 480)) $((cy + 450))
-for _ in 1 2 3; do xdotool key b; sleep 0.3; done
-settle
-for _ in $(seq 11); do
-  xdotool key Return
-  sleep 0.5
-  settle
-done
+play_twelve
 quit_game
 
 history=$work/TROPICAL.HIS
@@ -97,15 +90,7 @@ done
 [[ -n $dialog ]] || fail "Help > Play History... did not open the dialog"
 sleep 1
 import -window "$dialog" "$work/dialog.png"
-
-# Each of the ten rows shows its three symbols between x 212 and 312, 36
-# rows apart from y 60; the note, were there one, would stand at y 428.
-colours() { convert "$work/dialog.png" -crop "$1" +repage -format %k info:; }
-for row in $(seq 0 9); do
-  [[ $(colours "100x32+212+$((62 + 36 * row))") -gt 1 ]] || fail "row $((row + 1)) of the list shows no symbols"
-done
-[[ $(colours "556x36+12+428") -eq 1 ]] || fail "the dialog shows a note"
-echo "the dialog lists ten plays"
+check_history_list dialog.png || fail "Help > Play History... does not list the last ten plays"
 xdotool key Escape
 sleep 0.5
 xdotool search --onlyvisible --name "^Play History$" >/dev/null 2>&1 && fail "Escape did not close the dialog"
