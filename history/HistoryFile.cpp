@@ -229,11 +229,15 @@ std::string HistoryFileBytes(const std::vector<PlayRecord>& plays) {
   bytes += Version;
   bytes += LineEnd;
   for (const PlayRecord& play : plays) bytes += PlayLine(play);
-  const std::string check = Hex8(Crc32(bytes));
-  bytes += CheckTag;
-  bytes += check;
-  bytes += LineEnd;
+  bytes += HistoryCheckLine(bytes);
   return bytes;
+}
+
+std::string HistoryCheckLine(std::string_view body) {
+  std::string line(CheckTag);
+  line += Hex8(Crc32(body));
+  line += LineEnd;
+  return line;
 }
 
 std::variant<std::vector<PlayRecord>, UnreadableHistory> ReadHistoryFile(std::string_view bytes, int theme) {
@@ -249,7 +253,7 @@ std::variant<std::vector<PlayRecord>, UnreadableHistory> ReadHistoryFile(std::st
   const std::string_view body = bytes.substr(0, bytes.size() - CheckSize);
   const std::string_view check = bytes.substr(body.size());
   if (count > static_cast<std::size_t>(KeptPlays) ||
-      check != std::string(CheckTag) + Hex8(Crc32(body)) + std::string(LineEnd)) {
+      check != HistoryCheckLine(body)) {
     return UnreadableHistory{std::string(damaged)};
   }
   std::vector<PlayRecord> plays;

@@ -23,6 +23,10 @@ std::string HistoryFileBytes(const std::vector<PlayRecord>& plays);
 // A time of day as the file and the dialog write it: "14:05:09".
 std::string TimeOfDayText(int secondsSinceMidnight);
 
+// The last line of a history file whose lines before it are `body`: its
+// check. The fuzzing harness makes good files of made-up lines with it.
+std::string HistoryCheckLine(std::string_view body);
+
 // Why a history file's bytes were not taken, for the player: "it is
 // damaged", ...
 struct UnreadableHistory {
