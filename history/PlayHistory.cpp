@@ -48,7 +48,10 @@ PlayHistory::ThemeHistory& PlayHistory::Theme(const GameSession& s, int theme) {
 void PlayHistory::SpinEvaluated(const GameSession& s, const SpinResult& result) {
   const int theme = s.CurrentTheme;
   ThemeHistory& history = Theme(s, theme);
-  history.plays.push_back({theme, wallClock_.SecondsSinceMidnight() % SecondsPerDay, s.CoinValue, result});
+  // A clock set wrong still gives a time of day.
+  int seconds = wallClock_.SecondsSinceMidnight() % SecondsPerDay;
+  if (seconds < 0) seconds += SecondsPerDay;
+  history.plays.push_back({theme, seconds, s.CoinValue, result});
   if (history.plays.size() > static_cast<std::size_t>(KeptPlays)) history.plays.erase(history.plays.begin());
 
   const std::string path = HistoryFilePath(s, theme);
