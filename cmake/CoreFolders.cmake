@@ -15,6 +15,7 @@ set(TIKIRAMA_CORE_FOLDERS
   media/music
   sim
   saves
+  history
   dialogs
   machine
   game

@@ -8,6 +8,7 @@
 #include "Colour.h"
 #include "FontStyle.h"
 #include "Geometry.h"
+#include "PixelBuffer.h"
 
 namespace tikirama {
 
@@ -71,6 +72,9 @@ struct DialogControl {
   // For a picture: the payoff-table sheet whose wild symbol (symbol 0) it
   // shows. Empty, or a sheet that cannot be read: the main window's icon.
   std::string picture;
+  // For a picture: the pixels it shows, where the game has them itself (the
+  // play history's symbols); they take the place of a sheet.
+  std::optional<PixelBuffer> pixels;
   // The id of the frame that holds this control, or NoFrame.
   int frame = NoFrame;
 

@@ -9,6 +9,7 @@
 namespace tikirama {
 
 std::optional<PixelBuffer> DialogPicture(const DialogControl& control, const FileStore& files) {
+  if (control.kind == DialogControl::Kind::Picture && control.pixels) return control.pixels;
   if (control.kind != DialogControl::Kind::Picture || control.picture.empty()) return std::nullopt;
   const auto bytes = files.ReadAll(control.picture, MaxPictureFileBytes);
   if (!std::holds_alternative<std::string>(bytes)) return std::nullopt;

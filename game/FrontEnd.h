@@ -11,6 +11,7 @@
 #include "LoadSaveView.h"
 #include "MessageBoxes.h"
 #include "MidiSynthesizer.h"
+#include "PlayHistoryView.h"
 #include "RandomSource.h"
 #include "SoundOutput.h"
 #include "SoundWait.h"
@@ -65,6 +66,10 @@ struct FrontEnd {
   RandomSource* random = nullptr;
   // How a synchronous sound waits for its end; nullptr sleeps.
   std::unique_ptr<SoundWait> soundWait = nullptr;
+  // The time of day the play history notes; nullptr reads the system's clock.
+  WallClock* wallClock = nullptr;
+  // The Play History dialog; nullptr leaves Help > Play History... without one.
+  PlayHistoryView* playHistory = nullptr;
 };
 
 }  // namespace tikirama

@@ -28,6 +28,12 @@ RandomSource& RandomOf(const FrontEnd& frontEnd, std::unique_ptr<RandomSource>& 
   return *own;
 }
 
+WallClock& WallClockOf(const FrontEnd& frontEnd, std::unique_ptr<WallClock>& own) {
+  if (frontEnd.wallClock) return *frontEnd.wallClock;
+  own = MakeLocalWallClock();
+  return *own;
+}
+
 }  // namespace
 
 RunningGame::RunningGame(FrontEnd frontEnd)
@@ -52,18 +58,24 @@ RunningGame::RunningGame(FrontEnd frontEnd)
                                frontEnd_.clock, frontEnd_.messages, random_, frontEnd_.text, frontEnd_.timers,
                                frontEnd_.files}),
       music_(machine_.Session(), *sequencer_, frontEnd_.messages, frontEnd_.timers),
-      savedGames_(machine_.Session(), machine_, machine_.Marks(), frontEnd_.messages, frontEnd_.files) {
+      savedGames_(machine_.Session(), machine_, machine_.Marks(), frontEnd_.messages, frontEnd_.files),
+      history_(frontEnd_.files, WallClockOf(frontEnd_, ownWallClock_)) {
   sound_->SetMusicSwitch(&music_);
   if (mixedMusic_) sound_->SetMusicSource(mixedMusic_);
 
   GameSession& s = machine_.Session();
   FrontEndDialogs& dialogs = frontEnd_.dialogs;
+  machine_.Rules().SetPlayRecorder(&history_);
   machine_.SetCommands({
       .loadSave = [this, &dialogs](int index) { RunLoadSaveCommand(savedGames_, dialogs.loadSave, index); },
       .bannerText = [this, &s, &dialogs] { ChangeBannerText(s, dialogs.bannerText, frontEnd_.files, frontEnd_.messages); },
       .about = [&s, &dialogs] { ShowAbout(s, dialogs.about); },
       .manual = [this] { OpenManual(); },
       .catalog = [&s, &dialogs] { ShowCatalog(s, dialogs.catalog); },
+      .playHistory =
+          [this, &s] {
+            if (frontEnd_.playHistory) ShowPlayHistory(history_, s, graphics_.ReelBitmap, *frontEnd_.playHistory);
+          },
       .sound = [this](MenuId id) { sound_->Menu().Choose(id); },
       .closing = [this] { sound_->Shutdown(); },
   });

@@ -8,6 +8,7 @@
 #include "Machine.h"
 #include "MachineHost.h"
 #include "MusicPlayer.h"
+#include "PlayHistory.h"
 #include "SavedGames.h"
 #include "SequencerDevice.h"
 #include "SoundSystem.h"
@@ -18,7 +19,7 @@ namespace tikirama {
 // session with its start values, the pictures, the sounds and the Sound
 // menu, the music player, the saved games and banner files, and hands the
 // machine its commands (load and save, banner text, about, manual, catalog,
-// the Sound menu, closing). A front end makes one from its primitives,
+// play history, the Sound menu, closing); the play history hears every play. A front end makes one from its primitives,
 // builds its window around TheMachine() and calls Start once that window
 // can show; from then on it forwards the player's input to the machine and
 // shows what the machine presents:
@@ -70,6 +71,8 @@ class RunningGame {
   Machine machine_;
   MusicPlayer music_;
   SavedGames savedGames_;
+  std::unique_ptr<WallClock> ownWallClock_;
+  PlayHistory history_;
 };
 
 }  // namespace tikirama

@@ -138,6 +138,7 @@ void Machine::Dispatch(MenuId id) {
     case MenuItem::About: run(commands_.about); break;
     case MenuItem::Manual: run(commands_.manual); break;
     case MenuItem::Catalog: run(commands_.catalog); break;
+    case MenuItem::PlayHistory: run(commands_.playHistory); break;
     default: break;
   }
 }

@@ -54,6 +54,7 @@ struct MachineCommands {
   std::function<void()> about;
   std::function<void()> manual;
   std::function<void()> catalog;
+  std::function<void()> playHistory;
   std::function<void(MenuId)> sound;  // the Sound submenu's items
   // The machine is closing: the music and the sounds shut down here, before
   // the program ends.

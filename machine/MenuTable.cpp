@@ -116,6 +116,8 @@ constexpr MenuEntry Entries[] = {
     Item(1, Manual, 0, "Manual"),
     Separator(1),
     Item(1, Catalog, 0, "Catalog"),
+    Separator(1),
+    Item(1, PlayHistory, 0, "Play History..."),
 };
 
 constexpr std::string_view ItemName(MenuItem item) {
@@ -150,6 +152,7 @@ constexpr std::string_view ItemName(MenuItem item) {
     case About: return "About";
     case Manual: return "Manual";
     case Catalog: return "Catalog";
+    case PlayHistory: return "PlayHistory";
   }
   return "?";
 }

@@ -30,6 +30,9 @@ inline constexpr std::uint64_t MaxSongFileBytes = 1 * MiB;
 // A banner text of 64 KB scrolls for more than half an hour.
 inline constexpr std::uint64_t MaxBannerFileBytes = 64 * KiB;
 
+// A theme's play history; the game writes at most 1121 bytes.
+inline constexpr std::uint64_t MaxHistoryFileBytes = 16 * KiB;
+
 // The manual the F1 key opens; the game's own is about 20 KB.
 inline constexpr std::uint64_t MaxManualFileBytes = 4 * MiB;
 

@@ -37,6 +37,7 @@ enum class MenuItem {
   About,
   Manual,
   Catalog,
+  PlayHistory,
 };
 
 struct MenuId {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "GameSession.h"
+#include "PlayRecorder.h"
 #include "SystemLayer.h"
 
 namespace tikirama {
@@ -20,6 +21,9 @@ class GameRules {
 
   GameSession& Session() { return s_; }
   const GameSession& Session() const { return s_; }
+
+  // The listener told of every spin's result; none by default.
+  void SetPlayRecorder(PlayRecorder* recorder) { recorder_ = recorder; }
 
   // Session and themes.
   void SetThemeInfo(int t);
@@ -55,6 +59,10 @@ class GameRules {
   void PlayBonusSpin();
   GameSession& s_;
   SystemLayer sys_;
+  PlayRecorder* recorder_ = nullptr;
+  // What the spin being played cost, set before each spin's evaluation.
+  SpinKind spinKind_ = SpinKind::Paid;
+  int freeSpinNumber_ = 0;
   // The reel window places ComputeSpin last wrote into every frame; a spin
   // rewrites them only when they would differ.
   std::array<int, ReelCount> placedX_{};

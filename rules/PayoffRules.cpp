@@ -44,6 +44,24 @@ void GameRules::EvaluateSpin() {
     }
   }
 
+  if (recorder_) {
+    SpinResult result;
+    result.Kind = spinKind_;
+    result.FreeSpinNumber = freeSpinNumber_;
+    result.Wager = s_.Wager;
+    result.Symbols = {a, b, c};
+    result.Stops = s_.StopIndex;
+    result.PayRow = row;
+    result.Multiplier = s_.LastMultiplier;
+    if (s_.LastMultiplier > 0) {
+      result.Jackpot = row == JackpotRow;
+      result.PoolPaid = result.Jackpot ? s_.Jackpot[t] : 0;
+      result.Won = FromCredits(s_.Wager * s_.LastMultiplier) + result.PoolPaid;
+    }
+    result.CreditsAfter = s_.Credits + result.Won;
+    recorder_->SpinEvaluated(s_, result);
+  }
+
   if (s_.LastMultiplier > 0) {
     const int amount = s_.Wager * s_.LastMultiplier;
     s_.UntilWinCount = 0;

@@ -72,6 +72,8 @@ void GameRules::StartSpin() {
     sys_.ui.ShowSpinCount();
     sys_.ui.AnimateSpin();
     sys_.ui.ShowPayAmounts(0);
+    spinKind_ = SpinKind::Paid;
+    freeSpinNumber_ = 0;
     EvaluateSpin();
     sys_.ui.ShowStats();
 
@@ -113,6 +115,10 @@ void GameRules::PlayBonusSpin() {
   sys_.ui.ShowSpinCount();
   sys_.ui.AnimateSpin();
   sys_.ui.ShowPayAmounts(0);
+  // Theme 0's free spins count down before they play; Spin 'til You Win
+  // runs while its counter is set.
+  spinKind_ = s_.UntilWinCount >= 1 ? SpinKind::UntilWin : SpinKind::FreeSpin;
+  freeSpinNumber_ = spinKind_ == SpinKind::FreeSpin ? 3 - s_.FreeSpinsLeft : 0;
   EvaluateSpin();
 }
 

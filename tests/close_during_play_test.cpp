@@ -69,6 +69,7 @@ TEST(CloseDuringPlay, EveryMenuCommandIsGuarded) {
         .about = pause,
         .manual = pause,
         .catalog = pause,
+        .playHistory = pause,
         .sound = [&](MenuId) { pause(); },
         .closing = nullptr,
     });

@@ -12,20 +12,8 @@ program=$1
 program_folder=$2
 shift 2
 
-for tool in xdotool import convert compare; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing (tools/setup-deps installs it)"; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/machine_screen_steps.sh"
+start_play
 
 # The game reads its pictures from its own folder: a copy of the program
 # with the theme bitmaps of the build beside it, or plain coloured tiles.
@@ -38,7 +26,6 @@ if [[ ! -f $work/TROPICAL.BMP ]]; then
           \( xc:orange xc:purple xc:gray +append \) -append -resize 192x192! "BMP3:$work/TROPICAL.BMP"
 fi
 
-source "$(dirname "$0")/machine_screen_steps.sh"
 start_virtual_display "$work"
 
 QT_QPA_PLATFORM=xcb "$work/tikirama" >"$work/game.log" 2>&1 &

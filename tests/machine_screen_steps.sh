@@ -4,6 +4,25 @@
 # display with start_virtual_display "$work".
 source "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
 
+# start_play: checks that the screen tools are there, makes the scratch
+# folder `work` and, when the script exits, ends the game (`game_pid`) and
+# the display and removes the folder.
+start_play() {
+  for tool in xdotool import convert compare; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing (tools/setup-deps installs it)"; exit 1; }
+  done
+  work=$(mktemp -d)
+  xvfb_pid=""
+  game_pid=""
+  trap end_play EXIT
+}
+end_play() {
+  [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+
 # find_machine_window SECONDS: waits that long at most for the game's window
 # and sets window, its geometry (X, Y, WIDTH, HEIGHT) and cx, cy.
 find_machine_window() {
@@ -61,3 +80,30 @@ check_play() {
   [[ $reels -gt 0 ]] || { echo "$1: the reels did not move"; return 1; }
 }
 
+
+# play_twelve: twelve paid plays, the pointer resting on the machine: three
+# coins with the B key (the third pulls the handle), then eleven replays of
+# the wager with Enter, each left to come to rest.
+play_twelve() {
+  xdotool mousemove $((cx + 480)) $((cy + 450))
+  for _ in 1 2 3; do xdotool key b; sleep 0.3; done
+  settle
+  for _ in $(seq 11); do
+    xdotool key Return
+    sleep 0.5
+    settle
+  done
+}
+
+# check_history_list IMAGE: the Play History dialog's client area in IMAGE
+# lists ten plays, each row with its three symbols between x 212 and 312,
+# 36 rows apart from y 60, and no note at y 428.
+check_history_list() {
+  local row
+  colours() { convert "$work/$1" -crop "$2" +repage -format %k info:; }
+  for row in $(seq 0 9); do
+    [[ $(colours "$1" "100x32+212+$((62 + 36 * row))") -gt 1 ]] || { echo "row $((row + 1)) of the list shows no symbols"; return 1; }
+  done
+  [[ $(colours "$1" "556x36+12+428") -eq 1 ]] || { echo "the dialog shows a note"; return 1; }
+  echo "the dialog lists ten plays"
+}

@@ -94,7 +94,9 @@ TEST(MenuTable, HasEveryItemInOrderWithItsCaption) {
             "  -\n"
             "  Manual \"Manual\"\n"
             "  -\n"
-            "  Catalog \"Catalog\"\n");
+            "  Catalog \"Catalog\"\n"
+            "  -\n"
+            "  PlayHistory \"Play History...\"\n");
 }
 
 TEST(MenuTable, GroupsAndTogglesCarryTheirMarkKinds) {
@@ -353,17 +355,18 @@ TEST(MainMenus, OtherCommandsReachTheirOwners) {
       .about = [&] { ran.push_back("about"); },
       .manual = [&] { ran.push_back("manual"); },
       .catalog = [&] { ran.push_back("catalog"); },
+      .playHistory = [&] { ran.push_back("playHistory"); },
       .sound = [&](MenuId id) { ran.push_back("sound " + MenuIdName(id)); },
       .closing = nullptr,
   });
   using enum MenuItem;
   for (MenuId id : {MenuId{LoadSave, 0}, MenuId{LoadSave, 1}, MenuId{BannerText, 0}, MenuId{About, 0},
-                    MenuId{Manual, 0}, MenuId{Catalog, 0}, MenuId{SoundSwitch, 1}, MenuId{SoundGroup, 4},
+                    MenuId{Manual, 0}, MenuId{Catalog, 0}, MenuId{PlayHistory, 0}, MenuId{SoundSwitch, 1}, MenuId{SoundGroup, 4},
                     MenuId{Music, 0}}) {
     rig.machine.Choose(id);
   }
   EXPECT_EQ(ran, (std::vector<std::string>{"loadSave 0", "loadSave 1", "bannerText", "about", "manual", "catalog",
-                                           "sound SoundSwitch(1)", "sound SoundGroup(4)", "sound Music"}));
+                                           "playHistory", "sound SoundSwitch(1)", "sound SoundGroup(4)", "sound Music"}));
 }
 
 // The Sound submenu's model keeps its marks in the machine's menu bar, so

@@ -20,13 +20,15 @@ class RecordingViews final : public LoadSaveView,
                              public BannerTextView,
                              public AboutView,
                              public CatalogView,
-                             public ManualView {
+                             public ManualView,
+                             public PlayHistoryView {
  public:
   void RunLoadSave(LoadSaveModel&) override { shown.push_back("load/save"); }
   void RunBannerText(BannerTextModel&) override { shown.push_back("banner text"); }
   void RunAbout(AboutModel&) override { shown.push_back("about"); }
   void RunCatalog(const CatalogModel&) override { shown.push_back("catalog"); }
   void ShowManual(const std::string& helpFilePath) override { shown.push_back("manual " + helpFilePath); }
+  void RunPlayHistory(const DialogLayout&) override { shown.push_back("play history"); }
   std::vector<std::string> shown;
 };
 
@@ -53,6 +55,7 @@ struct FrontEndFakes {
         .soundOutput = nullptr,
         .music = &synthesizer,
         .random = random.get(),
+        .playHistory = &views,
     };
   }
 
@@ -90,13 +93,14 @@ TEST(RunningGame, HelpAndOptionsCommandsShowTheFrontEndsDialogs) {
   const std::string manual = "manual " + AppFile(machine.Session(), "TIKIRAMA.HLP");
   machine.Choose({MenuItem::About, 0});
   machine.Choose({MenuItem::Catalog, 0});
+  machine.Choose({MenuItem::PlayHistory, 0});
   machine.Choose({MenuItem::Manual, 0});
   machine.Choose({MenuItem::BannerText, 0});
   machine.Choose({MenuItem::LoadSave, 1});
   EXPECT_TRUE(machine.KeyDown(KeyF1));
   EXPECT_TRUE(machine.KeyDownInOtherWindow(KeyF1));
   game.OpenManual();
-  EXPECT_EQ(f.views.shown, (std::vector<std::string>{"about", "catalog", manual, "banner text", "load/save", manual,
+  EXPECT_EQ(f.views.shown, (std::vector<std::string>{"about", "catalog", "play history", manual, "banner text", "load/save", manual,
                                                      manual, manual}));
   EXPECT_TRUE(f.messages.titles.empty());
 }

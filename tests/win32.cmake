@@ -98,3 +98,9 @@ add_test(NAME win32_installer_under_wine
                  ${tikirama_win32_dir}/tikirama-${PROJECT_VERSION}-setup-x64.exe ${PROJECT_VERSION})
 set_tests_properties(win32_installer_under_wine PROPERTIES
   FIXTURES_REQUIRED win32_installer_x86_64 SKIP_RETURN_CODE 77 TIMEOUT 600 RESOURCE_LOCK wine LABELS wine)
+
+# The play history across a restart, in the 64-bit program.
+add_test(NAME win32_history_under_wine
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/wine_history_test.sh ${tikirama_win32_dir}/x86_64/bin)
+set_tests_properties(win32_history_under_wine PROPERTIES
+  FIXTURES_REQUIRED win32_x86_64 SKIP_RETURN_CODE 77 TIMEOUT 600 RESOURCE_LOCK wine LABELS wine)

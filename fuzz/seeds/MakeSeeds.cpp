@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "HistoryFile.h"
 #include "SaveFileImage.h"
 #include "SmfWriter.h"
 #include "SavedGames.h"
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
   const fs::path data = argv[1];
   const fs::path seeds = argv[2];
   for (const char* harness : {"bmp_reader", "wave_reader", "song_reader", "save_record", "save_file", "windows1252",
-                              "banner_file"}) {
+                              "banner_file", "history_file"}) {
     fs::create_directories(seeds / harness);
   }
   if (CopyData(data, ".BMP", seeds / "bmp_reader") == 0 || CopyData(data, ".WAV", seeds / "wave_reader") == 0 ||
@@ -144,6 +145,22 @@ int main(int argc, char** argv) {
   while (longBanner.size() < 5000) longBanner += "Surf's up at the reef! ";
   Write(seeds / "banner_file" / "longer-than-4096", longBanner);
   Write(seeds / "banner_file" / "typed", "  Aloha\nfriends \xE2\x82\xAC\xF0\x9F\x8C\xB4  ");
+  // Play histories: an empty one, and a full one of every kind of play.
+  Write(seeds / "history_file" / "empty", HistoryFileBytes({}));
+  std::vector<PlayRecord> plays(KeptPlays);
+  for (std::size_t k = 0; k < plays.size(); ++k) {
+    SpinResult& spin = plays[k].Spin;
+    spin.Kind = static_cast<SpinKind>(k % 3);
+    spin.FreeSpinNumber = spin.Kind == SpinKind::FreeSpin ? static_cast<int>(k % 3) + 1 : 0;
+    spin.Wager = 30;
+    spin.PayRow = k % 2 == 0 ? 0 : -1;
+    spin.Jackpot = k == 4;
+    spin.Won = spin.Jackpot ? 35030 : 0;
+    spin.PoolPaid = spin.Jackpot ? 5030 : 0;
+    spin.CreditsAfter = 123456789;
+    plays[k].SecondsOfDay = 3600 * static_cast<int>(k);
+  }
+  Write(seeds / "history_file" / "full", HistoryFileBytes(plays));
   Write(seeds / "windows1252" / "broken", "\xC3 \xE2\x82 \xF8\x80 \xED\xA0\x80 \x80");
   return 0;
 }

@@ -50,7 +50,7 @@ ControlClass ClassOf(const DialogControl& control, DialogLayout::Look look) {
                            (flat ? static_cast<DWORD>(WS_BORDER) : 0)};
       break;
     case Kind::Picture:
-      made = {L"STATIC", static_cast<DWORD>(control.picture.empty() ? SS_ICON : SS_BITMAP)};
+      made = {L"STATIC", static_cast<DWORD>(control.picture.empty() && !control.pixels ? SS_ICON : SS_BITMAP)};
       break;
     case Kind::Frame:
       made = {L"BUTTON", BS_GROUPBOX};

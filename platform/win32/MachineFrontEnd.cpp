@@ -49,6 +49,7 @@ MachineFrontEnd::MachineFrontEnd(HINSTANCE instance)
       .dialogs = {dialogs_, dialogs_, dialogs_, dialogs_, dialogs_},
       .soundOutput = std::make_unique<WaveOutput>(),
       .music = &midi_,
+      .playHistory = &dialogs_,
   });
   window_ = std::make_unique<MainWindow>(instance, TheMachine().Screen().Pixels(), menus_.Handle(), *this);
   menus_.GivenToWindow(window_->Handle());

@@ -4,6 +4,7 @@
 #include "BannerTextBox.h"
 #include "CatalogBox.h"
 #include "LoadSaveBox.h"
+#include "PlayHistoryBox.h"
 #include "Manual.h"
 #include "ManualInBrowser.h"
 #include "Utf16.h"
@@ -36,6 +37,11 @@ void WindowsDialogs::RunAbout(AboutModel& model) {
 
 void WindowsDialogs::RunCatalog(const CatalogModel& model) {
   CatalogBox dialog(model, OwnerIcon(), files_);
+  Run(dialog);
+}
+
+void WindowsDialogs::RunPlayHistory(const DialogLayout& layout) {
+  PlayHistoryBox dialog(layout, OwnerIcon(), files_);
   Run(dialog);
 }
 

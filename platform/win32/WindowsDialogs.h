@@ -9,6 +9,7 @@
 #include "LoadSaveView.h"
 #include "MessageBoxes.h"
 #include "ModalDialog.h"
+#include "PlayHistoryView.h"
 
 namespace tikirama::win32 {
 
@@ -18,7 +19,8 @@ class WindowsDialogs final : public LoadSaveView,
                              public BannerTextView,
                              public AboutView,
                              public CatalogView,
-                             public ManualView {
+                             public ManualView,
+                             public PlayHistoryView {
  public:
   WindowsDialogs(const FileStore& files, MessageBoxes& messages) : files_(files), messages_(messages) {}
   // The main window, once it exists: the dialogs' owner, and its icon theirs.
@@ -30,6 +32,7 @@ class WindowsDialogs final : public LoadSaveView,
   void RunBannerText(BannerTextModel& model) override;
   void RunAbout(AboutModel& model) override;
   void RunCatalog(const CatalogModel& model) override;
+  void RunPlayHistory(const DialogLayout& layout) override;
   // The manual opens in the player's web browser (ManualInBrowser.h). A
   // missing manual, and a computer without a browser, are reported in one
   // line.

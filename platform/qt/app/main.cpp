@@ -60,6 +60,7 @@ static int RunGame(int argc, char* argv[]) {
       .dialogs = {dialogs, dialogs, dialogs, dialogs, manual},
       .soundOutput = std::make_unique<QtSoundOutput>(),
       .music = &synthesizer,
+      .playHistory = &dialogs,
   });
   Machine& machine = game.TheMachine();
   MainWindow window(machine);

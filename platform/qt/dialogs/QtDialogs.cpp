@@ -4,6 +4,7 @@
 #include "BannerTextDialog.h"
 #include "CatalogDialog.h"
 #include "LoadSaveDialog.h"
+#include "PlayHistoryDialog.h"
 
 namespace tikirama {
 
@@ -27,6 +28,11 @@ void QtDialogs::RunAbout(AboutModel& model) {
 void QtDialogs::RunCatalog(const CatalogModel& model) {
   CatalogDialog catalog(model, OwnerIcon(), owner_);
   catalog.exec();
+}
+
+void QtDialogs::RunPlayHistory(const DialogLayout& layout) {
+  PlayHistoryDialog history(layout, OwnerIcon(), owner_);
+  history.exec();
 }
 
 }  // namespace tikirama
