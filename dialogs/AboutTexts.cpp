@@ -11,12 +11,12 @@ std::string ProgramAboutText() {
              "Tikirama Slots is a collection of three slot machine games: Tropical Tikirama, "
              "Coral Reef and Safari Beats. All three are played on a standard three-reel "
              "machine, each with its own graphics and its own payoff combinations.") +
-         Crlf + Crlf + "Tikirama Slots is the property of Example Island Games. All rights reserved.";
+         Crlf + Crlf + "Tikirama Slots is the property of " TIKIRAMA_VENDOR ". All rights reserved.";
 }
 
 std::string CompanyText() {
   const std::string lines[] = {
-      "Example Island Games",
+      TIKIRAMA_VENDOR,
       "Address:\t12 Lagoon Lane",
       "\tExample Bay, EX 00000",
       "",
@@ -24,8 +24,8 @@ std::string CompanyText() {
       "Toll-free orders:\t555-0143",
       "Fax:\t555-0144",
       "",
-      "E-mail:\torders@example.com",
-      "Web:\twww.example.com",
+      "E-mail:\t" TIKIRAMA_EMAIL,
+      "Web:\t" TIKIRAMA_HOMEPAGE_HOST,
   };
   std::string text;
   for (const auto& line : lines) {
@@ -37,9 +37,9 @@ std::string CompanyText() {
 
 std::string InternetText() {
   return std::string(
-             "Visit Example Island Games on the Internet for news about Tikirama Slots, new "
+             "Visit " TIKIRAMA_VENDOR " on the Internet for news about Tikirama Slots, new "
              "themes for your machine and our other games.") +
-         Crlf + Crlf + "Our web site:" + Crlf + "https://www.example.com/" + Crlf + Crlf +
+         Crlf + Crlf + "Our web site:" + Crlf + TIKIRAMA_HOMEPAGE + Crlf + Crlf +
          "Our players' pages:" + Crlf + "https://www.example.org/tikirama/";
 }
 

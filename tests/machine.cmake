@@ -32,6 +32,9 @@ tikirama_machine_test(spin_animation_test unit tikirama_machine)
 foreach(test_name IN ITEMS main_window_test qt_menu_bar_test qt_input_test)
   tikirama_machine_test(${test_name} gui tikirama_qt_window tikirama_qt_graphics Qt6::Test)
 endforeach()
+# The window's icon, read from the icon files the build writes.
+tikirama_machine_test(window_icon_test gui tikirama_qt_graphics)
+add_dependencies(window_icon_test tikirama_game_files)
 
 add_executable(startup_test ${CMAKE_CURRENT_SOURCE_DIR}/startup_test.cpp)
 target_link_libraries(startup_test PRIVATE tikirama_machine GTest::gtest_main)

@@ -9,6 +9,7 @@
 
 #include "BuiltInArt.h"
 #include "CommandLine.h"
+#include "DeferredStyleIcons.h"
 #include "DiskFileStore.h"
 #include "DisplayCheck.h"
 #include "EndWithoutStaticTeardown.h"
@@ -34,6 +35,7 @@ static int RunGame(int argc, char* argv[]) {
   if (!GraphicalDisplayAnswers(std::cerr)) return 1;
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tikirama Slots"));
+  QApplication::setStyle(new DeferredStyleIcons);
 
   const GameFolders folders = ProgramGameFolders();
   QtClock clock;
