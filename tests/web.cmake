@@ -26,7 +26,7 @@ set_tests_properties(web_browser_modules PROPERTIES
 # One play of the page a test; see tests/web/page_test.mjs for each.
 foreach(play IN ITEMS loads_without_errors coins_fill_the_wager_and_spin enter_spins spin_speed_moves_its_mark
                       save_reload_load linux_save_file refused_storage_warns_once
-                      coin_sound_reaches_the_audio_graph)
+                      coin_sound_reaches_the_audio_graph play_history_lists_the_plays)
   add_test(NAME web_page_${play}
            COMMAND ${tikirama_web_tests}/run-page-test.sh ${tikirama_web_dir} ${play}
                    $<TARGET_FILE:web_credits_reference> $<TARGET_FILE:write_linux_save>)

@@ -4,6 +4,7 @@
 
 #include "CatalogLayout.h"
 #include "DialogPicture.h"
+#include "LayoutJson.h"
 #include "Manual.h"
 #include "SaveRecord.h"
 
@@ -21,6 +22,11 @@ EM_JS(void, web_close_dialog, (int depth), { Tikirama.closeDialog(depth); });
 // a null picture stands for the main window's icon.
 EM_JS(void, web_dialog_picture, (int index, const void* pixels, int width, int height), {
   Tikirama.dialogPicture(index, pixels, width, height);
+});
+// The pixels of the next laid-out dialog's pictures that carry their own,
+// numbered as LayoutJson numbers them.
+EM_JS(void, web_layout_picture, (int index, const void* pixels, int width, int height), {
+  Tikirama.layoutPicture(index, pixels, width, height);
 });
 EM_JS(void, web_show_manual, (const char* name, const char* anchor), {
   Tikirama.showManual(UTF8ToString(name), UTF8ToString(anchor));
@@ -65,8 +71,13 @@ BrowserDialogs::BrowserDialogs(std::function<void(const BrowserEvent&)> backgrou
 
 void BrowserDialogs::Run(const std::function<DialogDescription()>& describe,
                          const std::function<DialogStep(int, const std::string&)>& press) {
+  RunJson([&describe] { return DialogJson(describe()); }, press);
+}
+
+void BrowserDialogs::RunJson(const std::function<std::string()>& json,
+                             const std::function<DialogStep(int, const std::string&)>& press) {
   ++depth_;
-  web_show_dialog(DialogJson(describe()).c_str(), depth_);
+  web_show_dialog(json().c_str(), depth_);
   for (bool open = true; open;) {
     WaitForBrowser(-1, Wake::OnEvents);
     feedSound_();
@@ -77,7 +88,7 @@ void BrowserDialogs::Run(const std::function<DialogDescription()>& describe,
         if (press(event->a, event->text) == DialogStep::Close) {
           open = false;
         } else {
-          web_show_dialog(DialogJson(describe()).c_str(), depth_);
+          web_show_dialog(json().c_str(), depth_);
         }
       } else if (event->kind == EventKind::TimerTick || event->kind == EventKind::Key) {
         background_(*event);
@@ -170,6 +181,16 @@ void BrowserDialogs::ShowManual(const std::string& helpFilePath) {
   const std::string anchor(ManualContentsAnchor);
   web_show_manual((slash == std::string::npos ? helpFilePath : helpFilePath.substr(slash + 1)).c_str(),
                   anchor.c_str());
+}
+
+void BrowserDialogs::RunPlayHistory(const DialogLayout& layout) {
+  int index = 0;
+  for (const DialogControl& control : layout.controls) {
+    if (control.kind != DialogControl::Kind::Picture || !control.pixels) continue;
+    web_layout_picture(index++, control.pixels->Data(), control.pixels->Width(), control.pixels->Height());
+  }
+  // OK, Escape and the close box are the dialog's only presses.
+  RunJson([&layout] { return LayoutJson(layout); }, [](int, const std::string&) { return DialogStep::Close; });
 }
 
 void BrowserDialogs::Warn(const std::string& title, const std::string& text) {

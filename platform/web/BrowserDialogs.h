@@ -10,6 +10,7 @@
 #include "FileStore.h"
 #include "LoadSaveView.h"
 #include "MessageBoxes.h"
+#include "PlayHistoryView.h"
 
 namespace tikirama::web {
 
@@ -25,6 +26,7 @@ class BrowserDialogs : public LoadSaveView,
                        public AboutView,
                        public CatalogView,
                        public ManualView,
+                       public PlayHistoryView,
                        public MessageBoxes {
  public:
   // The catalog's pictures are read through `files`.
@@ -36,6 +38,7 @@ class BrowserDialogs : public LoadSaveView,
   void RunAbout(AboutModel& model) override;
   void RunCatalog(const CatalogModel& model) override;
   void ShowManual(const std::string& helpFilePath) override;
+  void RunPlayHistory(const DialogLayout& layout) override;
   void Warn(const std::string& title, const std::string& text) override;
 
   // Whether a dialog is open: the page's own controls wait meanwhile.
@@ -46,6 +49,10 @@ class BrowserDialogs : public LoadSaveView,
   // and shows the dialog again after a press that keeps it open.
   void Run(const std::function<DialogDescription()>& describe,
            const std::function<DialogStep(int button, const std::string& boxText)>& press);
+  // The same for a dialog that `json` describes, the page's JSON of either
+  // a DialogDescription or a DialogLayout.
+  void RunJson(const std::function<std::string()>& json,
+               const std::function<DialogStep(int button, const std::string& boxText)>& press);
 
   std::function<void(const BrowserEvent&)> background_;
   std::function<void()> feedSound_;

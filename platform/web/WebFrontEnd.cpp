@@ -76,6 +76,7 @@ WebFrontEnd::WebFrontEnd()
       .soundOutput = std::move(output),
       .music = &synthesizer_,
       .soundWait = std::make_unique<BrowserSoundWait>(clock_),
+      .playHistory = &dialogs_,
   });
   for (const MenuEntry& entry : MenuTable()) {
     const std::string caption(entry.caption);

@@ -21,7 +21,8 @@ const WagerDisplay = [274, 52, 66, 20];
 const Reels = [60, 80, 260, 136];
 
 // Menu entries by their menu item and index (MenuItems.h).
-const Item = { FileMenu: 0, LoadSave: 5, OptionsMenu: 7, SpinSpeedMenu: 14, SpinSpeed: 15 };
+const Item = { FileMenu: 0, LoadSave: 5, OptionsMenu: 7, SpinSpeedMenu: 14, SpinSpeed: 15, HelpMenu: 26,
+               PlayHistory: 30 };
 const entry = (item, index = 0) => `[data-entry="${item}:${index}"]`;
 const topMenu = (item) => `[data-menu="${item}:0"]`;
 
@@ -200,6 +201,54 @@ const plays = {
     await settle(page);
     assert.equal(await loadFirstSlot(page), 'Kept in memory');
     assert.ok(!differs(played, await credits(page, area)), 'the game saved in memory comes back');
+    assert.deepEqual(errors, []);
+  },
+
+  async play_history_lists_the_plays(page, errors) {
+    await settle(page);
+    // Plays of one, two and three coins: B inserts them, Enter spins, and
+    // the third coin spins of itself.
+    for (const coins of [1, 2, 3]) {
+      for (let i = 0; i < coins; ++i) await page.keyboard.press('b');
+      if (coins < 3) await page.keyboard.press('Enter');
+      await new Promise((r) => setTimeout(r, 300));
+      await settle(page);
+    }
+    await chooseFromMenu(page, Item.HelpMenu, entry(Item.PlayHistory));
+    await page.waitForSelector('.dialog.layout');
+    assert.equal(await page.$eval('.dialog.layout .title span', (s) => s.textContent), 'Play History');
+    // Row r has its time at id 10 + 7 r and its wager, three symbols,
+    // outcome and credits at the six ids after it.
+    const rows = await page.$$eval('.dialog.layout .control', (controls) => {
+      const byId = new Map(controls.map((c) => [Number(c.dataset.id), c]));
+      const found = [];
+      for (let row = 0; byId.has(10 + 7 * row); ++row) {
+        const at = (k) => byId.get(10 + 7 * row + k);
+        const symbols = [2, 3, 4].map((k) => {
+          const canvas = at(k);
+          if (canvas.tagName !== 'CANVAS' || !canvas.width) return 0;
+          const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+          return new Set(Array.from({ length: data.length / 4 }, (_, i) => data[4 * i] << 16 | data[4 * i + 1] << 8
+                                                                          | data[4 * i + 2])).size;
+        });
+        found.push({ time: at(0).textContent, wager: at(1).textContent, symbols, outcome: at(5).textContent,
+                     credits: at(6).textContent });
+      }
+      return found;
+    });
+    // A win may add free spins or a Spin 'til You Win spin: the paid plays
+    // are listed newest first among them.
+    const paid = rows.filter((r) => /^\d+ × \$\d+$/.test(r.wager)).map((r) => Number(r.wager.split(' ')[0]));
+    assert.deepEqual(paid, [3, 2, 1], JSON.stringify(rows));
+    for (const row of rows) {
+      assert.match(row.time, /^\d\d:\d\d:\d\d$/);
+      assert.ok(row.outcome.length > 0 && /^[\d,.]+$/.test(row.credits), JSON.stringify(row));
+      assert.ok(row.symbols.every((colours) => colours > 1), `each symbol is drawn: ${JSON.stringify(row)}`);
+    }
+    for (let i = 1; i < rows.length; ++i) assert.ok(rows[i - 1].time >= rows[i].time, 'newest first');
+    // Enter presses OK, the dialog's default button.
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('.dialog'));
     assert.deepEqual(errors, []);
   },
 

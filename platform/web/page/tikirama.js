@@ -334,20 +334,30 @@
     const canvas = document.createElement('canvas');
     canvas.width = width;
     canvas.height = height;
-    const context = canvas.getContext('2d');
-    const image = context.createImageData(width, height);
+    canvas.getContext('2d').putImageData(pictureImage(pixels, width, height), 0, 0);
+    return canvas.toDataURL('image/png');
+  }
+
+  // The same picture copied out of the module's memory as image data.
+  function pictureImage(pixels, width, height) {
+    const image = new ImageData(width, height);
     const target = new Uint32Array(image.data.buffer);
     const source = Module.HEAPU32;
     for (let i = 0; i < width * height; ++i) {
       const p = source[(pixels >> 2) + i];
       target[i] = 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >>> 16) & 0xFF);
     }
-    context.putImageData(image, 0, 0);
-    return canvas.toDataURL('image/png');
+    return image;
   }
 
   function dialogPicture(index, pixels, width, height) {
     page.dialogPictures[index] = pixels ? pictureUrl(pixels, width, height) : null;
+  }
+
+  // The pixels of a laid-out dialog's picture, kept until the dialog is
+  // shown, which draws them onto a canvas of their own.
+  function layoutPicture(index, pixels, width, height) {
+    page.layoutPictures[index] = pictureImage(pixels, width, height);
   }
 
   function iconImage(address) {
@@ -643,6 +653,93 @@
     dialog.press = press;
     close.addEventListener('click', () => press(-1));
 
+    if (description.controls) {
+      layDialogOut(description, body, dialog, box);
+    } else {
+      describedDialog(description, body, dialog);
+    }
+
+    document.body.append(overlay);
+    dialogs.stack.push(dialog);
+    if (dialog.box) {
+      dialog.box.focus();
+      dialog.box.setSelectionRange(0, description.box.selection);
+    } else {
+      const first = box.querySelector('button.default') || box.querySelector('.body button');
+      if (first) first.focus();
+    }
+  }
+
+  function fontCss(font) {
+    return `${font.italic ? 'italic ' : ''}${font.bold ? 'bold ' : ''}${(font.points * 96) / 72}px ` +
+           `"Liberation Sans", sans-serif`;
+  }
+
+  // A dialog from the game's layout: each control at its place in the
+  // client area, with its caption, font and colours.
+  function layDialogOut(layout, body, dialog, box) {
+    box.classList.add(layout.look);
+    body.classList.add('laidOut');
+    body.style.width = layout.width + 'px';
+    body.style.height = layout.height + 'px';
+    body.style.font = fontCss(layout.font);
+    if (layout.fill) body.style.background = layout.fill;
+    for (const control of layout.controls) {
+      let element;
+      switch (control.kind) {
+        case 'button': case 'slot': case 'pageTab': {
+          element = document.createElement('button');
+          element.type = 'button';
+          const { element: caption, letter } = control.kind === 'slot'
+            ? { element: document.createTextNode(control.caption), letter: null }
+            : mnemonicCaption(control.caption);
+          element.append(caption);
+          element.dataset.number = control.id;
+          if (control.isDefault) element.classList.add('default');
+          element.addEventListener('click', () => dialog.press(control.id));
+          dialog.buttons.push({ spec: { number: control.id, isDefault: control.isDefault }, button: element, letter });
+          break;
+        }
+        case 'editBox': case 'textArea':
+          element = document.createElement(control.kind === 'editBox' ? 'input' : 'textarea');
+          element.value = control.caption;
+          element.readOnly = control.readOnly;
+          break;
+        case 'picture': {
+          element = document.createElement('canvas');
+          const image = page.layoutPictures[control.pixels];
+          if (image) {
+            element.width = image.width;
+            element.height = image.height;
+            element.getContext('2d').putImageData(image, 0, 0);
+          }
+          break;
+        }
+        case 'frame':
+          element = document.createElement('div');
+          break;
+        default:
+          element = document.createElement('div');
+          element.textContent = control.caption;
+          element.style.whiteSpace = control.wraps ? 'pre-wrap' : 'pre';
+      }
+      element.classList.add('control', control.kind);
+      element.dataset.id = control.id;
+      Object.assign(element.style, { left: control.x + 'px', top: control.y + 'px', width: control.w + 'px',
+                                     height: control.h + 'px', font: fontCss(control.font),
+                                     textAlign: control.centre ? 'center' : 'left' });
+      if (control.text) element.style.color = control.text;
+      if (control.fill) element.style.background = control.fill;
+      if (!control.shown) element.hidden = true;
+      body.append(element);
+    }
+    page.layoutPictures = [];
+  }
+
+  // A dialog from a description: its lines, slots, text box and buttons in
+  // the page's own flow.
+  function describedDialog(description, body, dialog) {
+    const press = dialog.press;
     let pictureIndex = 0;
     if (description.lines.length) {
       const lines = document.createElement('div');
@@ -717,16 +814,6 @@
     row.className = 'buttons';
     for (const spec of description.buttons) makeButton(spec, row);
     body.append(row);
-
-    document.body.append(overlay);
-    dialogs.stack.push(dialog);
-    if (dialog.box) {
-      dialog.box.focus();
-      dialog.box.setSelectionRange(0, description.box.selection);
-    } else {
-      const first = box.querySelector('button.default') || box.querySelector('.body button');
-      if (first) first.focus();
-    }
   }
 
   function closeDialog(depth) {
@@ -825,6 +912,7 @@
     page.frames = 0;
     page.images = new Map();
     page.dialogPictures = [];
+    page.layoutPictures = [];
     buildMenuBar();
     fitCanvas();
     window.addEventListener('resize', fitCanvas);
@@ -897,7 +985,7 @@
     ended,
     // main() has handed over the menu table: the page's controls are set up.
     menusBuilt: setUpPage,
-    icon, dialogPicture,
+    icon, dialogPicture, layoutPicture,
     // What the page's tests and benchmark read.
     state: () => ({ frames: page.frames, firstFrame: page.firstFrame, audioPeak: audio.peak,
                     idle: !!waiter && waiter.until < 0 && waiter.onEvents, lastTimedWait: page.lastTimedWait || 0,
