@@ -1,6 +1,6 @@
 # Where the machine's window opens on a screen it does not fit at its scale.
 add_test(NAME window_placement_test COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/window_placement_test.sh $<TARGET_FILE:tikirama>)
-set_tests_properties(window_placement_test PROPERTIES LABELS gui)
+set_tests_properties(window_placement_test PROPERTIES LABELS gui TIMEOUT 60)
 
 # The size the picture is shown at on a small screen, and the mapping of
 # clicks and presents between the shown picture and the machine's pixels.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The machine's window on a 1280 x 1024 screen. At its usual scale it keeps
-# the picture's own size. At twice the usual scale (QT_SCALE_FACTOR=2) it
+# the picture's own size, and fits a smaller free area when a panel takes
+# part of the screen. At twice the usual scale (QT_SCALE_FACTOR=2) it
 # would be taller than the screen: the picture is shown reduced so that the
 # whole window, menu bar included, is on the screen, centred across, and a
 # click on the coin area still inserts a coin.
@@ -8,7 +9,7 @@
 # Usage: window_placement_test.sh PROGRAM
 set -uo pipefail
 program=$1
-for tool in xdotool import convert compare; do
+for tool in xdotool xprop import convert compare; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (tools/setup-deps installs it)"; exit 1; }
 done
 
@@ -42,14 +43,36 @@ start_game() {
   echo "scale $1: window at $X,$Y, $WIDTH x $HEIGHT on 1280 x 1024"
 }
 
+# window_fits AREA_HEIGHT: waits up to three seconds for the whole window to
+# be inside the top AREA_HEIGHT rows of the screen, updating its geometry.
+window_fits() {
+  for _ in $(seq 30); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    ((X >= 0 && Y >= 0 && X + WIDTH <= 1280 && Y + HEIGHT <= $1)) && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 start_game 1
 ((WIDTH == 558 && HEIGHT > 524)) || { echo "FAILED: at scale 1 the picture is not at its own size"; exit 1; }
+# A panel takes all but the top 400 rows: the window fits what is left, and
+# takes its own size again once the panel is gone.
+xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 0, 1280, 400"
+window_fits 400 || { echo "FAILED: the window does not fit a free area of 1280 x 400"; exit 1; }
+echo "free area 1280 x 400: window at $X,$Y, $WIDTH x $HEIGHT"
+xprop -root -remove _NET_WORKAREA
+for _ in $(seq 30); do
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  ((WIDTH == 558)) && break
+  sleep 0.1
+done
+((WIDTH == 558)) || { echo "FAILED: the window did not take its own size again"; exit 1; }
 end_game
 
 start_game 2
 ((WIDTH > 900)) || { echo "FAILED: the window is not at scale 2"; exit 1; }
-((X >= 0 && Y >= 0 && X + WIDTH <= 1280 && Y + HEIGHT <= 1024)) ||
-  { echo "FAILED: the window leaves the screen"; exit 1; }
+window_fits 1024 || { echo "FAILED: the window leaves the screen"; exit 1; }
 ((X == (1280 - WIDTH) / 2)) || { echo "FAILED: the window is not centred across"; exit 1; }
 
 # Without a window manager the window has no frame: the picture fills its
