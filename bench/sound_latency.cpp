@@ -1,13 +1,12 @@
-// How long a sound takes from its request to the speaker, on the Qt output
-// into the sound server named by PULSE_SERVER (bench/sound_idle_quit.sh
-// starts a private one). The latency is the wait from the request until the
+// How long a sound takes from its request to the speaker, on the game's
+// PulseAudio output into the sound server named by PULSE_SERVER
+// (bench/sound_idle_quit.sh starts a private one). The latency is the wait from the request until the
 // output takes the block holding the sound's first frame, plus that frame's
 // place in the block, plus what the server still holds ahead of the block
 // (its stream buffer and the sink's own latency). Measured while the stream
 // runs and when it has rested, and for the first sound of the run and the
 // first after a rest, which must be taken within 50 ms and whole; exits
 // with 1 when one is not.
-#include <QCoreApplication>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -21,7 +20,8 @@
 #include "CommandOutput.h"
 #include "EndWithoutStaticTeardown.h"
 #include "Mixer.h"
-#include "QtSoundOutput.h"
+#include "PulseSoundOutput.h"
+#include "SilentOutput.h"
 
 namespace {
 
@@ -81,11 +81,11 @@ double Median(std::vector<double> values) {
   return values.empty() ? 0 : values[values.size() / 2];
 }
 
-int MeasureLatency(int argc, char* argv[]) {
-  QCoreApplication application(argc, argv);
+int MeasureLatency() {
   Mixer mixer;
   WatchedStream stream(mixer);
-  QtSoundOutput output;
+  SilentOutput whenGone;
+  PulseSoundOutput output(whenGone);
   mixer.SetOutput(&output);
   if (!output.Open(stream)) {
     std::puts("no audio output");
@@ -157,4 +157,4 @@ int MeasureLatency(int argc, char* argv[]) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) { tikirama::EndWithoutStaticTeardown(MeasureLatency(argc, argv)); }
+int main() { tikirama::EndWithoutStaticTeardown(MeasureLatency()); }
