@@ -24,12 +24,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-HOME=$work XDG_RUNTIME_DIR=$work pulseaudio --daemonize=no -n --exit-idle-time=-1 --disallow-exit \
-  --use-pid-file=no --system=false "--load=module-native-protocol-unix auth-anonymous=1 socket=$work/native" \
-  --load="module-null-sink sink_name=nullsink" --load=module-always-sink >"$work/pulse.log" 2>&1 &
-pulse_pid=$!
-export PULSE_SERVER=unix:$work/native
-for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+source "$here/tikirama-sound-server.sh"
+start_sound_server "$work"
 
 source "$here/tikirama-virtual-display.sh"
 start_virtual_display "$work"

@@ -1,18 +1,19 @@
-// How long a sound takes from its request to the speaker, on the Qt output
-// into the sound server named by PULSE_SERVER (bench/sound_idle_quit.sh
-// starts a private one). The latency is the wait from the request until the
+// How long a sound takes from its request to the speaker, on the game's
+// PulseAudio output into the sound server named by PULSE_SERVER
+// (bench/sound_idle_quit.sh starts a private one). The latency is the wait from the request until the
 // output takes the block holding the sound's first frame, plus that frame's
 // place in the block, plus what the server still holds ahead of the block
 // (its stream buffer and the sink's own latency). Measured while the stream
 // runs and when it has rested, and for the first sound of the run and the
 // first after a rest, which must be taken within 50 ms and whole; exits
-// with 1 when one is not.
-#include <QCoreApplication>
+// with 1 when one is not. The first sound is measured on the game's own
+// output too, asked for before its plugin has opened the device.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -20,8 +21,10 @@
 
 #include "CommandOutput.h"
 #include "EndWithoutStaticTeardown.h"
+#include "LazySoundOutput.h"
 #include "Mixer.h"
-#include "QtSoundOutput.h"
+#include "PulseSoundOutput.h"
+#include "SilentOutput.h"
 
 namespace {
 
@@ -81,19 +84,7 @@ double Median(std::vector<double> values) {
   return values.empty() ? 0 : values[values.size() / 2];
 }
 
-int MeasureLatency(int argc, char* argv[]) {
-  QCoreApplication application(argc, argv);
-  Mixer mixer;
-  WatchedStream stream(mixer);
-  QtSoundOutput output;
-  mixer.SetOutput(&output);
-  if (!output.Open(stream)) {
-    std::puts("no audio output");
-    return 1;
-  }
-  auto tick = std::make_shared<SoundClip>();
-  tick->samples.assign(441 * MixChannels, 8000);
-
+int MeasureLatency() {
   // The first sound of the run, asked for as soon as the output is open as
   // the opening show does, and the first after the stream has rested: each
   // must be taken within FirstSoundTargetMs of its request, and whole.
@@ -101,7 +92,7 @@ int MeasureLatency(int argc, char* argv[]) {
   wail->samples.assign(static_cast<std::size_t>(MixRate / 2) * MixChannels, 8000);
   const auto wailFrames = static_cast<std::int64_t>(wail->samples.size() / MixChannels);
   bool firstSoundsMet = true;
-  const auto first = [&](const char* which) {
+  const auto first = [&](Mixer& mixer, WatchedStream& stream, const char* which) {
     stream.onset = -1;
     stream.sounding = 0;
     const auto asked = std::chrono::steady_clock::now();
@@ -122,10 +113,36 @@ int MeasureLatency(int argc, char* argv[]) {
                 which, ms, ahead, static_cast<long long>(played), static_cast<long long>(wailFrames),
                 met ? "" : "  MISSED");
   };
-  first("first sound of the run");
+
+  // The game's own way: its output loaded from the plugin beside this
+  // program and opened on a thread of its own, with the sound asked for at
+  // once, before the device is open.
+  {
+    Mixer mixer;
+    WatchedStream stream(mixer);
+    LazySoundOutput output({std::filesystem::canonical("/proc/self/exe").parent_path()});
+    mixer.SetOutput(&output);
+    output.Open(stream);
+    first(mixer, stream, "first sound of the game's start, asked for as its output opens");
+    output.Close();
+  }
+
+  Mixer mixer;
+  WatchedStream stream(mixer);
+  SilentOutput whenGone;
+  PulseSoundOutput output(whenGone);
+  mixer.SetOutput(&output);
+  if (!output.Open(stream)) {
+    std::puts("no audio output");
+    return 1;
+  }
+  auto tick = std::make_shared<SoundClip>();
+  tick->samples.assign(441 * MixChannels, 8000);
+  first(mixer, stream, "first sound of the run");
   std::this_thread::sleep_for(2s);
   const bool rested = output.Suspended();
-  first(rested ? "first sound after a rest (stream corked)" : "first sound after a rest (stream not corked)");
+  first(mixer, stream,
+        rested ? "first sound after a rest (stream corked)" : "first sound after a rest (stream not corked)");
 
   const auto measure = [&](int count, std::chrono::milliseconds apart, bool keepAwake) {
     std::vector<double> taken, server;
@@ -157,4 +174,4 @@ int MeasureLatency(int argc, char* argv[]) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) { tikirama::EndWithoutStaticTeardown(MeasureLatency(argc, argv)); }
+int main() { tikirama::EndWithoutStaticTeardown(MeasureLatency()); }

@@ -62,11 +62,12 @@ class RunningGame {
   std::unique_ptr<RandomSource> ownRandom_;
   RandomSource& random_;
   Graphics graphics_;
+  // Set while the sequencer is made, so declared before it.
+  SampleSource* mixedMusic_ = nullptr;
   // The music's sequencer is pulled by the sound output's thread when the
   // synthesizer renders in the mix, so it is made before the sounds and
   // outlives them.
   std::unique_ptr<SequencerDevice> sequencer_;
-  SampleSource* mixedMusic_ = nullptr;
   std::optional<SoundSystem> sound_;
   Machine machine_;
   MusicPlayer music_;

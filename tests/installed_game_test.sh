@@ -59,6 +59,11 @@ for size in 16 32 48 64 128 256; do
   [[ $(identify -format %wx%h "$icon") == "${size}x$size" ]] || fail "$icon is not ${size}x$size"
 done
 
+# The plugins are in the game's library folder.
+for plugin in libtikirama-pulseaudio.so libtikirama-fluidsynth.so; do
+  [[ -n $(find "$prefix" -path "*/tikirama/$plugin") ]] || fail "$plugin is not installed"
+done
+
 source "$(dirname "$0")/virtual_display.sh"
 start_virtual_display "$work"
 
@@ -119,6 +124,8 @@ find "$prefix" | sort >"$work/installed-before"
 home=$(new_home installed-home)
 open_load_dialog "$home" PATH="$prefix/bin:$PATH" -- $command
 check_save_file "$home/.local/share/tikirama/TROPICAL.SAV"
+# The game found its sound output's plugin in its library folder.
+! grep -F "cannot load" "$work/game.log" || fail "the installed game did not load a plugin"
 find "$prefix" | sort >"$work/installed-after"
 diff "$work/installed-before" "$work/installed-after" || fail "the game wrote into its installation"
 echo "installed: the saved games are in ~/.local/share/tikirama"

@@ -3,6 +3,7 @@
 // program reaches the front end's dialogs, and closing shuts the sound down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,44 @@ TEST(RunningGame, TheSoundMenuReachesTheSoundsAndQuitShutsThemDown) {
   machine.Choose({MenuItem::Quit, 0});
   EXPECT_EQ(game.Sound().Output(), OutputKind::Closed);
   EXPECT_EQ(f.host.programEnds, 1);
+}
+
+// A synthesizer that renders in the mix, at a constant level, and an output
+// that keeps the stream so the test can pull it.
+class HummingSynthesizer final : public RenderingSynthesizer {
+ public:
+  bool Open() override { return true; }
+  void Send(const MidiMessage&) override {}
+  void Reset() override {}
+  void Render(std::span<std::int16_t> frames) override { std::ranges::fill(frames, std::int16_t{1000}); }
+};
+class KeptStreamOutput final : public SoundOutput {
+ public:
+  explicit KeptStreamOutput(SoundStream*& kept) : kept_(kept) {}
+  bool Open(SoundStream& stream) override { return (kept_ = &stream) != nullptr; }
+  void Resume() override {}
+  void Close() override { kept_ = nullptr; }
+
+ private:
+  SoundStream*& kept_;
+};
+
+TEST(RunningGame, ARenderingSynthesizerIsHeardInTheMixOnceMusicIsOn) {
+  FrontEndFakes f;
+  HummingSynthesizer synthesizer;
+  SoundStream* stream = nullptr;
+  FrontEnd parts = f.Parts();
+  parts.music = &synthesizer;
+  parts.soundOutput = std::make_unique<KeptStreamOutput>(stream);
+  RunningGame game(std::move(parts));
+  game.Start(f.host);
+  ASSERT_NE(stream, nullptr);
+  game.TheMachine().Choose({MenuItem::Music, 0});
+  f.timers.Advance(MusicPlayer::StartDelay);
+  std::vector<std::int16_t> block(64 * MixChannels);
+  stream->Fill(block);
+  EXPECT_EQ(block.back(), 1000);
+  EXPECT_TRUE(f.messages.titles.empty());
 }
 
 }  // namespace

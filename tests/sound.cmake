@@ -21,11 +21,14 @@ target_compile_definitions(tikirama_sound_tests PRIVATE
   TIKIRAMA_SOUND_SCORE="${PROJECT_SOURCE_DIR}/tools/sounds/sounds.score")
 gtest_discover_tests(tikirama_sound_tests PROPERTIES LABELS unit)
 
-# The Qt front end of the sounds: the reader the Qt audio sink pulls.
-add_executable(tikirama_sound_qt_tests sound_qt_output_test.cpp)
-target_link_libraries(tikirama_sound_qt_tests PRIVATE tikirama_qt_sound GTest::gtest_main)
-target_include_directories(tikirama_sound_qt_tests PRIVATE ${PROJECT_SOURCE_DIR}/media)
-gtest_discover_tests(tikirama_sound_qt_tests PROPERTIES LABELS unit ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+# The Linux front end of the sounds: the blocks the sound server is fed, and
+# the game's output loaded from its plugin (a missing or broken one leaves
+# the game silent, saying why).
+add_executable(tikirama_sound_qt_tests sound_stream_blocks_test.cpp sound_plugin_test.cpp)
+target_link_libraries(tikirama_sound_qt_tests PRIVATE tikirama_pulse_sound tikirama_qt_sound GTest::gtest_main)
+target_include_directories(tikirama_sound_qt_tests PRIVATE ${PROJECT_SOURCE_DIR}/media ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(tikirama_sound_qt_tests PRIVATE TIKIRAMA_BIN_DIR="${TIKIRAMA_BIN_DIR}")
+gtest_discover_tests(tikirama_sound_qt_tests PROPERTIES LABELS unit)
 
 # The real path into a sound server: a private PulseAudio server with a null
 # sink, recorded while the game's output plays into it: single sounds, and
@@ -33,7 +36,7 @@ gtest_discover_tests(tikirama_sound_qt_tests PROPERTIES LABELS unit ENVIRONMENT 
 # program of its own, so it can be run alone; it skips when no server can be
 # started.
 add_executable(tikirama_sound_device_test sound_device_test.cpp)
-target_link_libraries(tikirama_sound_device_test PRIVATE tikirama_qt_sound tikirama_qt_app tikirama_machine_drawing
+target_link_libraries(tikirama_sound_device_test PRIVATE tikirama_pulse_sound tikirama_sound tikirama_qt_app tikirama_machine_drawing
                       GTest::gtest_main)
 gtest_discover_tests(tikirama_sound_device_test
   PROPERTIES LABELS sound ENVIRONMENT "QT_QPA_PLATFORM=offscreen" RUN_SERIAL TRUE)

@@ -1,4 +1,4 @@
-// The real road of a sound: the mixer, the Qt audio sink and a PulseAudio
+// The real road of a sound: the mixer, the PulseAudio output and a PulseAudio
 // server. The test starts a private server with a null sink, records what
 // reaches the sink while sounds play, and measures the recording with sox.
 // Without pulseaudio, parecord or sox it skips.
@@ -25,8 +25,9 @@
 #include "Graphics.h"
 #include "Mixer.h"
 #include "QtClock.h"
-#include "QtSoundOutput.h"
+#include "PulseSoundOutput.h"
 #include "RandomSource.h"
+#include "SilentOutput.h"
 #include "SoundBoard.h"
 #include "SoundChannel.h"
 #include "SpinAnimation.h"
@@ -122,8 +123,8 @@ std::string SineWave(double seconds, double frequency) {
   return WaveOf(Sweep(seconds, seconds, frequency, frequency, 0.5));
 }
 
-// One private server for the whole program: Qt's audio backend connects to
-// the first server it meets and keeps that connection for the program's life.
+// One private server for the whole program, with the application object the
+// game's clock waits in.
 struct PulseServer {
   fs::path dir;
   std::string socket;
@@ -157,7 +158,7 @@ struct PulseServer {
       unavailable = "no PulseAudio server could be started here; see " + (dir / "server.log").string();
       return;
     }
-    // The Qt audio backend reads this when it first connects.
+    // The output reads this whenever it connects.
     ::setenv("PULSE_SERVER", ("unix:" + socket).c_str(), 1);
     static int argc = 1;
     static char name[] = "tikirama-sound-device-test";
@@ -196,9 +197,9 @@ class PulseDevice : public ::testing::Test {
     if (!pulse.unavailable.empty()) GTEST_SKIP() << pulse.unavailable;
     dir_ = pulse.dir;
     socket_ = pulse.socket;
-    output_.emplace();
+    output_.emplace(whenGone_);
     mixer_.SetOutput(&*output_);
-    ASSERT_TRUE(output_->Open(mixer_)) << "Qt found no output on the private server";
+    ASSERT_TRUE(output_->Open(mixer_)) << "the output did not open on the private server";
   }
 
   std::string Pactl() const { return "PULSE_SERVER=unix:" + socket_ + " pactl"; }
@@ -236,7 +237,8 @@ class PulseDevice : public ::testing::Test {
   fs::path dir_;
   std::string socket_;
   Mixer mixer_;
-  std::optional<QtSoundOutput> output_;  // closed before the mixer goes
+  SilentOutput whenGone_;
+  std::optional<PulseSoundOutput> output_;  // closed before the mixer goes
   SleepingWait wait_;
   fakes::LocalFileStore files_;
   SoundChannel channel_{mixer_, wait_, files_};
@@ -406,8 +408,8 @@ class NotingPlayer : public SoundPlayer {
 };
 
 // The game's spin animation, on the game's clock, asks the game's sound
-// board for its sounds, which go through the channel, the mixer and the Qt
-// sink to the server.
+// board for its sounds, which go through the channel, the mixer and the output
+// to the server.
 TEST_P(PulseSpin, EveryTickAndAllThreeReelStopsAreHeardOneStepApart) {
   ASSERT_TRUE(SinkLatencyBelow(100ms)) << Output(Pactl() + " list sinks");
   const SpinSpeed speed = GetParam();

@@ -14,13 +14,13 @@
 #include "DisplayCheck.h"
 #include "EndWithoutStaticTeardown.h"
 #include "HelpViewer.h"
+#include "LazySoundOutput.h"
 #include "LazySynthesizer.h"
 #include "MainWindow.h"
 #include "OtherWindowKeys.h"
 #include "QtClock.h"
 #include "QtDialogs.h"
 #include "QtMessageBoxes.h"
-#include "QtSoundOutput.h"
 #include "QtTextRenderer.h"
 #include "QtTimer.h"
 #include "RunningGame.h"
@@ -60,7 +60,7 @@ static int RunGame(int argc, char* argv[]) {
       .messages = messages,
       .files = files,
       .dialogs = {dialogs, dialogs, dialogs, dialogs, manual},
-      .soundOutput = std::make_unique<QtSoundOutput>(),
+      .soundOutput = std::make_unique<LazySoundOutput>(),
       .music = &synthesizer,
       .playHistory = &dialogs,
   });

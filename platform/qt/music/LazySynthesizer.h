@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MidiSynthesizer.h"
+#include "PluginLibrary.h"
 
 namespace tikirama {
 
@@ -34,15 +35,12 @@ class LazySynthesizer : public RenderingSynthesizer {
  private:
   bool Load();
 
-  struct PluginCloser {
-    void operator()(void* handle) const;
-  };
   std::vector<std::filesystem::path> pluginFolders_;
   std::ostream& errors_;
   bool loadFailed_ = false;
   // The synthesizer's code is the plugin's, so the plugin is declared first
   // and closed last.
-  std::unique_ptr<void, PluginCloser> plugin_;
+  PluginLibrary plugin_;
   std::unique_ptr<RenderingSynthesizer> synth_;
 };
 
