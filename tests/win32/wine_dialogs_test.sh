@@ -42,7 +42,7 @@ sleep 5
 # its client area (without a window manager a dialog has no frame) and
 # photographs it into NAME.png; sets dialog to its window.
 photograph() {
-  dialog=$(timeout 10 xdotool search --sync --name "^$1\$" | head -n 1) || fail "no dialog \"$1\""
+  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) || fail "no dialog \"$1\""
   sleep 1
   eval "$(xdotool getwindowgeometry --shell "$dialog")"
   [[ $WIDTH -eq $2 && $HEIGHT -eq $3 ]] || fail "\"$1\" is ${WIDTH}x$HEIGHT, not $2x$3"
