@@ -8,12 +8,8 @@ void RunLoadSaveCommand(SavedGames& games, LoadSaveView& view, int index) {
   auto names = games.ReadSlotNames();
   if (!names) return;
   const DialogMode mode = index == 0 ? DialogMode::Load : DialogMode::Save;
-  {
-    LoadSaveModel model(games, std::move(*names), mode);
-    view.RunLoadSave(model);
-  }
-  const int slot = games.Session().SlotToLoad;
-  if (mode == DialogMode::Load && slot >= 0) games.LoadGame(slot);
+  LoadSaveModel model(games, std::move(*names), mode);
+  view.RunLoadSave(model);
 }
 
 }  // namespace tikirama

@@ -36,6 +36,7 @@ DialogStep LoadSaveModel::PickSlot(int slot) {
     return DialogStep::Stay;
   }
   games_.Session().SlotToLoad = slot;
+  games_.LoadGame(slot);
   return DialogStep::Close;
 }
 

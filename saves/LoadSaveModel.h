@@ -17,10 +17,12 @@ enum class DialogMode { Load, Save };
 // slot is picked, the name box with its label and OK. A front end lays out the
 // controls, shows what this says and passes every press on.
 //
-// The caption says what the dialog does: "Load a Game" ends at the first click
-// on a slot and leaves the slot in SlotToLoad for the menu command to load;
-// "Save a Game" asks for a name first and saves when OK is pressed. Cancel,
-// Escape and the close box change nothing.
+// The caption says what the dialog does: "Load a Game" loads the game of the
+// first slot clicked (SlotToLoad names it) and closes; "Save a Game" asks for a
+// name first and saves when OK is pressed. Cancel, Escape and the close box
+// change nothing. The click's game is loaded before the dialog closes, so the
+// machine shows it at once, however long the window system takes to take the
+// dialog away.
 class LoadSaveModel {
  public:
   static constexpr std::string_view NameLabel = "Name of Game:";
@@ -43,7 +45,8 @@ class LoadSaveModel {
   // The slot picked for saving, or -1. The name box starts with its name.
   int SaveSlot() const { return saveSlot_; }
 
-  // A slot button. In the Load dialog it picks the slot and closes; in the
+  // A slot button. In the Load dialog it loads the slot's game and closes,
+  // also when the game cannot be loaded (the player has been told why); in the
   // Save dialog it asks for the name to save under.
   DialogStep PickSlot(int slot);
 

@@ -76,12 +76,34 @@ TEST_F(LoadSaveModelTest, CaptionNamesTheModeAndEveryOpeningForgetsTheLastPick) 
   EXPECT_EQ(LoadSaveModel::OkCaption, "&OK");
 }
 
-TEST_F(LoadSaveModelTest, OneClickInTheLoadDialogPicksTheSlotAndCloses) {
+TEST_F(LoadSaveModelTest, OneClickInTheLoadDialogLoadsTheSlotBeforeItCloses) {
+  RunCommand(1, [](LoadSaveModel& model) {
+    model.PickSlot(7);
+    model.ConfirmName("Seven");
+  });
+  auto expected = GameState(session_);
+  std::get<8>(expected) = 7;  // the picked slot
+  session_.Credits = 1;
   LoadSaveModel model(games_, Names(), DialogMode::Load);
   EXPECT_EQ(model.PickSlot(7), DialogStep::Close);
-  EXPECT_EQ(session_.SlotToLoad, 7);
   EXPECT_FALSE(model.AsksForName());
-  EXPECT_TRUE(menus_.calls.empty()) << "the command loads, once the dialog has closed";
+  // The machine shows the loaded game while the dialog is still going away.
+  EXPECT_EQ(GameState(session_), expected);
+  ASSERT_FALSE(menus_.calls.empty());
+  EXPECT_EQ(menus_.calls.back().command, "BuildReels");
+}
+
+TEST_F(LoadSaveModelTest, ASlotThatCannotBeLoadedIsReportedAndTheDialogCloses) {
+  const auto names = Names();
+  disk_.files[FilePath()].resize(9 * SlotStride);  // the file ends before slot 10
+  const auto before = GameState(session_);
+  LoadSaveModel model(games_, names, DialogMode::Load);
+  EXPECT_EQ(model.PickSlot(9), DialogStep::Close);
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_TRUE(menus_.calls.empty());
+  auto expected = before;
+  std::get<8>(expected) = 9;
+  EXPECT_EQ(GameState(session_), expected) << "nothing of the game changed";
 }
 
 TEST_F(LoadSaveModelTest, PickingASlotToSaveAsksForTheNameAndOkSavesUnderIt) {

@@ -65,6 +65,7 @@ int MachineFrontEnd::Run(int showCommand) {
   window_->Show(showCommand);
   MSG message;
   while (!ended_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (TranslateAcceleratorW(window_->Handle(), menus_.Shortcuts(), &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

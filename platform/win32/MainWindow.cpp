@@ -140,7 +140,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (events_.KeyDown(MachineKeyPress(wParam, lParam))) return 0;
       break;
     case WM_COMMAND:
-      if (HIWORD(wParam) == 0 && lParam == 0) {
+      if (HIWORD(wParam) <= 1 && lParam == 0) {  // a menu item, or its accelerator
         events_.Command(LOWORD(wParam));
         return 0;
       }

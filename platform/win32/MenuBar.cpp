@@ -1,21 +1,38 @@
 #include "MenuBar.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "MenuShortcut.h"
 #include "Utf16.h"
 
 namespace tikirama::win32 {
 
 namespace {
+
 constexpr UINT FirstCommand = 100;
+
+// The accelerator of an item's shortcut, which sends its command.
+std::optional<ACCEL> Accelerator(std::string_view keys, UINT command) {
+  const auto shortcut = ParseMenuShortcut(keys);
+  if (!shortcut) return std::nullopt;
+  BYTE modifiers = FVIRTKEY;
+  if (shortcut->control) modifiers |= FCONTROL;
+  if (shortcut->shift) modifiers |= FSHIFT;
+  if (shortcut->alt) modifiers |= FALT;
+  return ACCEL{modifiers, static_cast<WORD>(shortcut->key), static_cast<WORD>(command)};
 }
+
+}  // namespace
 
 MenuBar::MenuBar(std::span<const MenuEntry> table) : bar_(CreateMenu()) {
   // The menus open at each depth while the table is read, the bar first.
   std::vector<HMENU> open{bar_};
   std::vector<UINT> filled{0};
   UINT nextCommand = FirstCommand;
+  std::vector<ACCEL> accelerators;
   for (const MenuEntry& entry : table) {
     const auto depth = static_cast<std::size_t>(entry.depth);
     open.resize(depth + 1);
@@ -37,22 +54,30 @@ MenuBar::MenuBar(std::span<const MenuEntry> table) : bar_(CreateMenu()) {
       }
       case EntryKind::Item: {
         const UINT command = nextCommand++;
+        // Windows shows the text after a tab as the item's shortcut, aligned
+        // at the menu's right.
+        const std::wstring text = entry.keys.empty() ? caption : caption + L"\t" + Utf16(entry.keys);
+        if (const auto accelerator = Accelerator(entry.keys, command)) accelerators.push_back(*accelerator);
         MENUITEMINFOW item{};
         item.cbSize = sizeof item;
         item.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_ID | MIIM_STATE;
         item.fType = MFT_STRING | (entry.mark == MarkKind::OneOf ? MFT_RADIOCHECK : 0);
         item.fState = MFS_UNCHECKED;  // the game's marks arrive as a MenuBarListener
         item.wID = command;
-        item.dwTypeData = const_cast<wchar_t*>(caption.c_str());
+        item.dwTypeData = const_cast<wchar_t*>(text.c_str());
         InsertMenuItemW(parent, position, TRUE, &item);
         places_.push_back({entry.id, parent, position, command, nullptr, entry.mark});
         break;
       }
     }
   }
+  if (!accelerators.empty()) {
+    shortcuts_ = CreateAcceleratorTableW(accelerators.data(), static_cast<int>(accelerators.size()));
+  }
 }
 
 MenuBar::~MenuBar() {
+  if (shortcuts_) DestroyAcceleratorTable(shortcuts_);
   if (!window_) DestroyMenu(bar_);
 }
 

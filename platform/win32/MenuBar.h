@@ -13,9 +13,11 @@ namespace tikirama::win32 {
 
 // The main window's menu bar as real Windows menus, built from the game's
 // menu table: mnemonics, separators, radio marks for one-of groups and
-// check marks for toggles. The game keeps the marks and enabled states; the
-// menus show them, told of every change as a MenuBarListener. Every item
-// gets a command id of its own, by which a WM_COMMAND names it.
+// check marks for toggles, and an item's shortcut after its caption
+// ("Quit\tCtrl+Q"), answered by the bar's accelerator table. The game keeps
+// the marks and enabled states; the menus show them, told of every change as
+// a MenuBarListener. Every item gets a command id of its own, by which a
+// WM_COMMAND names it, from the menu or from its shortcut.
 class MenuBar : public MenuBarListener {
  public:
   explicit MenuBar(std::span<const MenuEntry> table);
@@ -27,6 +29,8 @@ class MenuBar : public MenuBarListener {
   // it and destroys it with itself.
   HMENU Handle() const { return bar_; }
   void GivenToWindow(HWND window) { window_ = window; }
+  // The items' shortcuts, for TranslateAccelerator in the message loop.
+  HACCEL Shortcuts() const { return shortcuts_; }
 
   // The item of a command id, if it is one of this bar's.
   std::optional<MenuId> CommandItem(int commandId) const;
@@ -49,6 +53,7 @@ class MenuBar : public MenuBarListener {
   const Place* Find(MenuId id) const;
 
   HMENU bar_;
+  HACCEL shortcuts_ = nullptr;
   HWND window_ = nullptr;
   std::vector<Place> places_;
 };

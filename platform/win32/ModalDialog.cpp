@@ -47,6 +47,11 @@ INT_PTR ModalDialog::Run(HWND owner) {
                                  reinterpret_cast<LPARAM>(this));
 }
 
+void ModalDialog::End(INT_PTR result) {
+  GdiFlush();
+  EndDialog(dialog_, result);
+}
+
 std::wstring ModalDialog::Text(int id) const {
   HWND control = Control(id);
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');

@@ -40,7 +40,10 @@ class ModalDialog {
   HWND Dialog() const { return dialog_; }
   // The control with this layout id.
   HWND Control(int id) const { return GetDlgItem(dialog_, WindowsId(id)); }
-  void End(INT_PTR result) { EndDialog(dialog_, result); }
+  // Closes the dialog with this result for Run. What the choice drew into
+  // the main window reaches the screen first: without a window manager's
+  // answer wine takes up to two seconds to take the dialog away.
+  void End(INT_PTR result);
 
   std::wstring Text(int id) const;
   void SetText(int id, const std::wstring& text) { SetDlgItemTextW(dialog_, WindowsId(id), text.c_str()); }

@@ -3,7 +3,8 @@
 # wine prefix of their own: each dialog opens from the menu bar at the size
 # of its layout and is photographed; on the About box's Company page every
 # contact value stands on its label's line, and the catalog's descriptions
-# lie whole inside their places. With SHOTS_DIR set, the pictures are kept
+# lie whole inside their places. Ctrl+Q, the shortcut of File > Quit, ends
+# the program. With SHOTS_DIR set, the pictures are kept
 # there for a person to look at.
 #
 # Usage: wine_dialogs_test.sh PROGRAM_FOLDER
@@ -32,6 +33,7 @@ start_virtual_display "$work"
 wineboot -i >/dev/null 2>&1
 wineserver -w
 (cd "$work/game" && exec wine tikirama.exe) >"$work/game.log" 2>&1 &
+game_pid=$!
 timeout 60 xdotool search --sync --name "^Tropical Tikirama 95\$" >/dev/null || fail "the game's window did not appear"
 # The opening jackpot show holds the machine for a few seconds.
 sleep 5
@@ -40,7 +42,7 @@ sleep 5
 # its client area (without a window manager a dialog has no frame) and
 # photographs it into NAME.png; sets dialog to its window.
 photograph() {
-  dialog=$(timeout 10 xdotool search --sync --name "^$1\$" | head -n 1) || fail "no dialog \"$1\""
+  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) || fail "no dialog \"$1\""
   sleep 1
   eval "$(xdotool getwindowgeometry --shell "$dialog")"
   [[ $WIDTH -eq $2 && $HEIGHT -eq $3 ]] || fail "\"$1\" is ${WIDTH}x$HEIGHT, not $2x$3"
@@ -133,3 +135,13 @@ photograph "Save a Game" 312 273 save-name
 xdotool key Escape
 sleep 0.5
 echo "the dialogs opened at their layouts' sizes"
+
+# File > Quit's shortcut, which its menu item shows, ends the program.
+xdotool key ctrl+q
+for _ in $(seq 100); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$game_pid" 2>/dev/null; then fail "Ctrl+Q did not end the program"; fi
+wait "$game_pid" || fail "the program ended with status $? after Ctrl+Q"
+echo "Ctrl+Q ended the program"

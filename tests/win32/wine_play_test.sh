@@ -70,13 +70,28 @@ sleep 0.5
 cp "$work/linux-game.sav" "$save_file"
 settle
 cp "$work/now-credits.png" "$work/before-load-credits.png"
+# The click on the slot shows the loaded game: the first change of the
+# credits after it is the loaded game's whole figure, the one the machine
+# then shows at rest. The time it took is printed; how soon each dialog
+# answers is measured by bench/wine_dialogs/dialog_answers.sh.
 file_menu load
 dialog_at "Load a Game"
+credits_area="116x21+$((cx + 89))+$((cy + 52))"
+clicked=$(date +%s%N)
 click_slot 1
+loaded=""
+for _ in $(seq 100); do
+  import -window root -crop "$credits_area" +repage "$work/clicked-credits.png"
+  if [[ $(differing before-load-credits.png clicked-credits.png) != 0 ]]; then loaded=yes; break; fi
+  sleep 0.05
+done
+[[ -n $loaded ]] || { echo "the credits did not change when the Linux game was loaded"; exit 1; }
+echo "the loaded credits showed $(( ($(date +%s%N) - clicked) / 1000000 )) ms after the click"
 settle
 changed=$(differing before-load-credits.png now-credits.png)
 echo "loading the Linux game changed $changed credit pixels"
-[[ $changed -gt 0 ]] || { echo "the credits did not change when the Linux game was loaded"; exit 1; }
+[[ $(differing clicked-credits.png now-credits.png) == 0 ]] ||
+  { echo "the credits first shown after the click are not the loaded game's"; exit 1; }
 
 # Saved again into slot 2, the game gives the Linux record, figures and
 # menu choices alike (the first 40 bytes are the name).

@@ -101,10 +101,12 @@ listen_to() {
 }
 
 # dialog_at TITLE: waits for a dialog and sets dx, dy to its client area's
-# corner (without a window manager the dialog has no frame either).
+# corner (without a window manager the dialog has no frame either). Wine
+# names the dialog's X window before it moves it to its place; the place
+# counts once the window is shown.
 dialog_at() {
   local dialog
-  dialog=$(timeout 10 xdotool search --sync --name "^$1\$" | head -n 1)
+  dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
   eval "$(xdotool getwindowgeometry --shell --prefix D "$dialog")"
   dx=$DX dy=$DY
   # A click that comes while wine is still showing the dialog goes nowhere.
