@@ -183,5 +183,9 @@ save_first_slot() {
   return 1
 }
 
+# banner_off: Options > Banner > Off (Alt+O opens Options on "Bet Amount").
+# Without a window manager nothing gives the window the keyboard.
+banner_off() { xdotool windowfocus "$window" 2>/dev/null || true; sleep 0.3; xdotool key alt+o; sleep 0.5; xdotool key Down Down Right Down Return; }
+
 # coin: one coin by mouse on the jackpot display.
 coin() { xdotool mousemove $((cx + 200)) $((cy + 20)) click 1; }
