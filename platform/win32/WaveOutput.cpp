@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "SampleSource.h"
+#include "SilentOutput.h"
 
 namespace tikirama::win32 {
 
@@ -24,14 +25,18 @@ struct WaveOutput::Device {
   // Fills and queues every block the device is done with; false once the
   // stream asks to rest.
   bool FillDoneBlocks();
+  // Plays on the open device until the stream rests and the device has
+  // played its last block, or until the output closes.
+  void Play();
   void Feed();
 
   SoundStream* stream = nullptr;
   HWAVEOUT wave = nullptr;
-  HANDLE wake = nullptr;  // a block is done, the stream resumes, or the output closes
+  HANDLE wake = nullptr;  // a block is done, the device opens or closes, the stream resumes, or the output closes
   std::array<std::vector<std::int16_t>, Blocks> samples;
   std::array<WAVEHDR, Blocks> headers{};
   std::atomic<bool> closing{false};
+  SilentOutput silence;  // takes over when the device does not open again after a rest
   std::thread feeder;
 };
 
@@ -96,7 +101,9 @@ bool WaveOutput::Open(SoundStream& stream) {
 }
 
 void WaveOutput::Resume() {
-  if (device_) SetEvent(device_->wake);
+  if (!device_) return;
+  device_->silence.Resume();
+  SetEvent(device_->wake);
 }
 
 void WaveOutput::Close() {
@@ -104,30 +111,42 @@ void WaveOutput::Close() {
   device_->closing = true;
   SetEvent(device_->wake);
   if (device_->feeder.joinable()) device_->feeder.join();
+  device_->silence.Close();
   device_->CloseWave();
   CloseHandle(device_->wake);
   device_.reset();
 }
 
-void WaveOutput::Device::Feed() {
+void WaveOutput::Device::Play() {
   bool resting = !FillDoneBlocks();
-  // The event comes when the device is done with a block, when the stream
-  // resumes and when the output closes. A resting output pauses the device
-  // once it has taken its last block, so that the system's mixer stops
-  // pulling; the stream's next sound is queued in every block before the
-  // device restarts, so it starts from its first sample. Closing the device
-  // instead would save the mixer's own waking too, but under wine a device
-  // opened again a few times plays only silence.
-  bool paused = false;
+  // While resting, a done block is not filled again: the stream has nothing
+  // for it, and the device plays out what it holds.
   while (WaitForSingleObject(wake, INFINITE) == WAIT_OBJECT_0 && !closing) {
     if (resting && stream->Idle()) {
-      if (!paused && AllBlocksDone()) paused = waveOutPause(wave) == MMSYSERR_NOERROR;
+      if (AllBlocksDone()) return;
       continue;
     }
     resting = !FillDoneBlocks();
-    if (paused) {
-      waveOutRestart(wave);
-      paused = false;
+  }
+}
+
+// A resting output lets the device go once it has played its last block:
+// an open device, even paused, keeps the system's sound driver waking every
+// few milliseconds (under wine, its timer thread and wine's server). The
+// stream's next sound opens the device again and is queued in every block
+// from its first sample. Should the device not open again, a silent output
+// reads the stream from then on, so that its sounds still end in time.
+void WaveOutput::Device::Feed() {
+  for (;;) {
+    Play();
+    if (closing) return;
+    CloseWave();
+    while (WaitForSingleObject(wake, INFINITE) == WAIT_OBJECT_0 && !closing && stream->Idle()) {
+    }
+    if (closing) return;
+    if (!OpenWave()) {
+      silence.Open(*stream);
+      return;
     }
   }
 }

@@ -11,10 +11,10 @@ namespace tikirama::win32 {
 // within a block or two of its request. The thread is needed because a
 // synchronous sound blocks the user-interface thread for the whole sound.
 // While the mixer has nothing to play the thread sleeps, writes nothing and
-// pauses the device.
+// lets the device go; the next sound opens it again.
 // Without a wave device Open fails, and the game plays on a silent output.
-// An open device and its thread are one Device, made by Open and dropped by
-// Close.
+// The output's device and its thread are one Device, made by Open and
+// dropped by Close.
 class WaveOutput : public SoundOutput {
  public:
   static constexpr int Blocks = 4;

@@ -3,7 +3,8 @@
 # virtual X display of its own and in a wine prefix of its own: the window
 # must come up with the game's caption, three coins by mouse must spin the
 # reels, and the credits and the reels must change. Where a PulseAudio server
-# of its own can be started, the coin's sound must arrive at it. The first
+# of its own can be started, the coin's sound must arrive at it whole, twice,
+# each time after the game's sound output has let the device go. The first
 # File > Load must create the same 5170-byte TROPICAL.SAV as the Linux build;
 # a game saved by the Linux build must load (the credits change) and, saved
 # again from Windows into another slot, give the same record. Closing the
@@ -18,6 +19,7 @@ program_folder=$1
 write_linux_save=$2
 source "$(dirname "$0")/../machine_screen_steps.sh"
 source "$(dirname "$0")/wine_steps.sh"
+source "$(dirname "$0")/wine_sound_steps.sh"
 # The game writes its saved games beside itself: it plays from a copy.
 prepare_wine_play "$program_folder"
 start_wine_play
@@ -43,14 +45,17 @@ settle
 cp "$work/now-credits.png" "$work/start-credits.png"
 cp "$work/now-reels.png" "$work/start-reels.png"
 
-# One coin by mouse on the jackpot display, listened for; two more pull the
+# The sound output has let the device go after the show. One coin by mouse
+# on the jackpot display, listened for: its sound opens the device again and
+# arrives whole; once more after the next rest. A third coin pulls the
 # handle.
+output_rests
 listen_to coin
-sleep 0.3
-for _ in 2 3; do
-  coin
-  sleep 0.3
-done
+heard_whole "$work/game/TIKIR7.WAV"
+output_rests
+listen_to coin
+heard_whole "$work/game/TIKIR7.WAV"
+coin
 settle
 check_play coins start
 

@@ -84,11 +84,15 @@ start_game() {
 # listen_to ACTION...: runs the action while the sound server's output is
 # recorded, and fails unless the loudest sample of the second after it is
 # loud enough for a sound of the game. Passes when there is no server.
+# The recording starts 2.5 s ahead: with no stream connected the null sink
+# renders in blocks of 2 s, and a stream that connects during such a block
+# is not played until it ends; the recorder's own short latency shortens the
+# blocks from the next one on.
 listen_to() {
   if [[ -z $pulse ]]; then "$@"; return 0; fi
   parecord --device=nullsink.monitor --latency-msec=20 --file-format=wav "$work/heard.wav" &
   recorder_pid=$!
-  sleep 0.5
+  sleep 2.5
   "$@"
   sleep 1
   kill "$recorder_pid"
@@ -178,6 +182,10 @@ save_first_slot() {
   done
   return 1
 }
+
+# banner_off: Options > Banner > Off (Alt+O opens Options on "Bet Amount").
+# Without a window manager nothing gives the window the keyboard.
+banner_off() { xdotool windowfocus "$window" 2>/dev/null || true; sleep 0.3; xdotool key alt+o; sleep 0.5; xdotool key Down Down Right Down Return; }
 
 # coin: one coin by mouse on the jackpot display.
 coin() { xdotool mousemove $((cx + 200)) $((cy + 20)) click 1; }
