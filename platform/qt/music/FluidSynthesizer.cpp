@@ -41,6 +41,10 @@ bool FluidSynthesizer::Open() {
   fluid_settings_setint(settings, "synth.cpu-cores", 1);
   // The sequencer already serializes every call under its own lock.
   fluid_settings_setint(settings, "synth.threadsafe-api", 0);
+  // The game's songs sound at most 53 voices at once (a note of a stereo
+  // sample takes two); FluidSynth's 256 would keep some 2 MB of voices that
+  // never play. Were a tune to need more, the quietest voice gives way.
+  fluid_settings_setint(settings, "synth.polyphony", SongPolyphony);
   engine->synth.reset(new_fluid_synth(settings));
   if (!engine->synth) return false;
 #ifdef TIKIRAMA_WITH_OPENMP
