@@ -1,6 +1,9 @@
 #include "FluidSynthesizer.h"
 
 #include <fluidsynth.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef TIKIRAMA_WITH_OPENMP
 #include <omp.h>
 #endif
@@ -53,6 +56,11 @@ bool FluidSynthesizer::Open() {
   omp_set_num_threads(1);
 #endif
   if (fluid_synth_sfload(engine->synth.get(), soundFont->c_str(), 1) == FLUID_FAILED) return false;
+#ifdef __GLIBC__
+  // Reading the SoundFont leaves some 2.5 MB of its parse freed but resident
+  // among the instruments it keeps; they go back to the system.
+  malloc_trim(0);
+#endif
   engine_ = std::move(engine);
   return true;
 }
