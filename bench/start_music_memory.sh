@@ -50,6 +50,8 @@ read -r bare_pss bare_rss < <(sets_kb "$bare_pid")
 awk -v gp="$game_pss" -v gr="$game_rss" -v bp="$bare_pss" -v br="$bare_rss" -v t="$target_mb" 'BEGIN {
   printf "memory with music on: game %.1f MB, bare window %.1f MB, %+.1f MB (target at most +%d MB)\n",
          gp / 1024, bp / 1024, (gp - bp) / 1024, t
-  printf "resident set with music on: game %.1f MB, bare window %.1f MB\n", gr / 1024, br / 1024
+  # The proportional sets depend on what other programs map the same
+  # libraries; the difference of the resident sets does not.
+  printf "resident set with music on: game %.1f MB, bare window %.1f MB, %+.1f MB\n", gr / 1024, br / 1024, (gr - br) / 1024
   if ((gp - bp) / 1024 > t) { print "Missed: the memory with music on."; exit 1 }
 }'

@@ -1,6 +1,9 @@
 #include "FluidSynthesizer.h"
 
 #include <fluidsynth.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef TIKIRAMA_WITH_OPENMP
 #include <omp.h>
 #endif
@@ -41,6 +44,10 @@ bool FluidSynthesizer::Open() {
   fluid_settings_setint(settings, "synth.cpu-cores", 1);
   // The sequencer already serializes every call under its own lock.
   fluid_settings_setint(settings, "synth.threadsafe-api", 0);
+  // The game's songs sound at most 53 voices at once (a note of a stereo
+  // sample takes two); FluidSynth's 256 would keep some 2 MB of voices that
+  // never play. Were a tune to need more, the quietest voice gives way.
+  fluid_settings_setint(settings, "synth.polyphony", SongPolyphony);
   engine->synth.reset(new_fluid_synth(settings));
   if (!engine->synth) return false;
 #ifdef TIKIRAMA_WITH_OPENMP
@@ -49,6 +56,11 @@ bool FluidSynthesizer::Open() {
   omp_set_num_threads(1);
 #endif
   if (fluid_synth_sfload(engine->synth.get(), soundFont->c_str(), 1) == FLUID_FAILED) return false;
+#ifdef __GLIBC__
+  // Reading the SoundFont leaves some 2.5 MB of its parse freed but resident
+  // among the instruments it keeps; they go back to the system.
+  malloc_trim(0);
+#endif
   engine_ = std::move(engine);
   return true;
 }

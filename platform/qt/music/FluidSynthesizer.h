@@ -15,6 +15,10 @@ namespace tikirama {
 // under the win jingles, with enough headroom that the two rarely saturate.
 inline constexpr double MusicGain = 0.45;
 
+// How many voices the synthesizer sounds at once: enough for the busiest of
+// the game's songs with room to spare.
+inline constexpr int SongPolyphony = 64;
+
 // A General MIDI synthesizer of FluidSynth with one SoundFont loaded, rendering
 // at the mixer's rate on the thread that pulls it: it has no audio driver and
 // no worker threads of its own. The SoundFont is found and loaded by the
