@@ -64,6 +64,22 @@ Rect WorkAreaOf(HWND window) {
 
 }  // namespace
 
+void RedrawMenuBarSoon(HWND window) {
+  MENUBARINFO bar{};
+  bar.cbSize = sizeof bar;
+  if (!GetMenuBarInfo(window, OBJID_MENU, 0, &bar)) {
+    DrawMenuBar(window);
+    return;
+  }
+  // The bar's strip of the frame, in client coordinates (above the client
+  // area, so with negative y).
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  RECT strip = bar.rcBar;
+  OffsetRect(&strip, -origin.x, -origin.y);
+  RedrawWindow(window, &strip, nullptr, RDW_FRAME | RDW_INVALIDATE);
+}
+
 MainWindow::MainWindow(HINSTANCE instance, const PixelBuffer& screen, HMENU menu, WindowEvents& events)
     : screen_(screen), events_(events) {
   RegisterMachineClass(instance, &MainWindow::Procedure);
