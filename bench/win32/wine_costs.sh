@@ -121,9 +121,10 @@ plays_cpu() {
   main1=$(main_ticks "${pids[0]}")
   shot after-plays
   crop after-plays 89 52 116 21 credits
+  # A busy machine now and then loses the clicks or keys of a round.
   if [[ $(differing before-plays-credits.png after-plays-credits.png) == 0 ]]; then
     echo "the credits did not change: the plays did not run" >&2
-    exit 1
+    return 1
   fi
   for i in "${!pids[@]}"; do
     awk -v d=$((play1[i] - play0[i])) -v n="$plays" -v t="$ticks" 'BEGIN {printf "%.3f ", d / t / n}'
@@ -135,7 +136,8 @@ wine_game=() wine_main=() wine_server=() wine_total=() linux_game=() linux_main=
 for round in $(seq "$rounds"); do
   start_game "$work/game" >/dev/null
   sleep 5
-  read -r game_cpu server_cpu main_cpu < <(plays_cpu "$(windows_pid 'tikirama.exe')" "$(server_pid)"; echo)
+  game_cpu=""
+  read -r game_cpu server_cpu main_cpu < <(plays_cpu "$(windows_pid 'tikirama.exe')" "$(server_pid)" || true; echo)
   kill "$game_pid" 2>/dev/null || true
   wineserver -k || true
   game_pid=""
@@ -147,10 +149,15 @@ for round in $(seq "$rounds"); do
   game_pid=$!
   find_machine_window 30 >/dev/null
   sleep 5
-  read -r linux_cpu linux_main_cpu < <(plays_cpu "$game_pid"; echo)
+  linux_cpu=""
+  read -r linux_cpu linux_main_cpu < <(plays_cpu "$game_pid" || true; echo)
   kill "$game_pid" 2>/dev/null || true
   wait "$game_pid" 2>/dev/null || true
   game_pid=""
+  if [[ -z $game_cpu || -z $linux_cpu ]]; then
+    echo "  round $round: left out, its plays did not run"
+    continue
+  fi
 
   wine_game+=("$game_cpu") wine_main+=("$main_cpu") wine_server+=("$server_cpu")
   wine_total+=("$(awk -v g="$game_cpu" -v s="$server_cpu" 'BEGIN {printf "%.3f", g + s}')")
@@ -159,6 +166,7 @@ for round in $(seq "$rounds"); do
   echo "  round $round: wine $game_cpu s + $server_cpu s in wineserver, Linux $linux_cpu s;" \
     "load$(uptime | sed 's/.*load average//')"
 done
+((${#cpu_ratio[@]} > 0)) || { echo "no round of plays ran"; exit 1; }
 echo "CPU per play at Fast, banner off, $rounds rounds of $plays plays on each side, in seconds:"
 echo "  Windows game under wine: $(summary "${wine_game[@]}"), its main thread $(summary "${wine_main[@]}")"
 echo "  wineserver: $(summary "${wine_server[@]}")"
