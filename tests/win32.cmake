@@ -23,13 +23,15 @@ add_custom_command(
 add_custom_target(tikirama_win32_icon ALL DEPENDS ${tikirama_win32_icon})
 
 add_executable(win32_front_end_test
+  win32/deferred_output_test.cpp
   win32/icon_file_test.cpp
   win32/menu_shortcut_test.cpp
   win32/screen_scale_test.cpp
+  ${tikirama_win32_source}/DeferredOutput.cpp
   ${tikirama_win32_source}/icon/IconFile.cpp)
 target_include_directories(win32_front_end_test PRIVATE ${tikirama_win32_source} ${tikirama_win32_source}/icon
                            ${PROJECT_SOURCE_DIR}/media)
-target_link_libraries(win32_front_end_test PRIVATE tikirama_machine GTest::gtest_main)
+target_link_libraries(win32_front_end_test PRIVATE tikirama_machine tikirama_sound GTest::gtest_main)
 gtest_discover_tests(win32_front_end_test PROPERTIES LABELS unit)
 
 # A saved game as the Linux build writes it, for the Windows program to load.

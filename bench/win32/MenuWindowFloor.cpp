@@ -2,7 +2,13 @@
 // program with the game's window can do, a 558 x 524 client area under a
 // menu bar, painted in two colours on its first WM_PAINT. Built and run by
 // wine_costs.sh.
+//
+// Started with "rest" it opens no window and waits until it is ended: it
+// keeps wine's desktop process up between the measured starts, as Windows
+// keeps its desktop, so that no start pays for a new desktop.
 #include <windows.h>
+
+#include <cwchar>
 
 namespace {
 
@@ -28,7 +34,11 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCommand) {
+  if (std::wcscmp(commandLine, L"rest") == 0) {
+    Sleep(INFINITE);
+    return 0;
+  }
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = &Procedure;

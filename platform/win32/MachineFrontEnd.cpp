@@ -1,6 +1,7 @@
 #include "MachineFrontEnd.h"
 
 #include "BuiltInArt.h"
+#include "DeferredOutput.h"
 #include "MenuTable.h"
 #include "SaveFolder.h"
 #include "Utf16.h"
@@ -36,6 +37,8 @@ MachineFrontEnd::MachineFrontEnd(HINSTANCE instance)
       timers_(instance),
       menus_(MenuTable()) {
   const std::string programFolder = ProgramDirectory();
+  auto sound = std::make_unique<DeferredOutput>(std::make_unique<WaveOutput>());
+  sound_ = sound.get();
   game_ = std::make_unique<RunningGame>(FrontEnd{
       .gameFolder = programFolder,
       .saveFolder = SaveFolderFor(programFolder, files_),
@@ -47,7 +50,7 @@ MachineFrontEnd::MachineFrontEnd(HINSTANCE instance)
       .messages = warnings_,
       .files = files_,
       .dialogs = {dialogs_, dialogs_, dialogs_, dialogs_, dialogs_},
-      .soundOutput = std::make_unique<WaveOutput>(),
+      .soundOutput = std::move(sound),
       .music = &midi_,
       .playHistory = &dialogs_,
   });
@@ -63,6 +66,11 @@ MachineFrontEnd::~MachineFrontEnd() = default;
 
 int MachineFrontEnd::Run(int showCommand) {
   window_->Show(showCommand);
+  // The messages the showing brought are handled, the first paint among
+  // them, until none waits (where wine puts the frame on the screen); only
+  // then does the sound device open.
+  clock_.LetEventsIn();
+  sound_->OpenDevice();
   MSG message;
   while (!ended_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (TranslateAcceleratorW(window_->Handle(), menus_.Shortcuts(), &message)) continue;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "DeferredOutput.h"
 #include "GdiTextRenderer.h"
 #include "MachineHost.h"
 #include "MainWindow.h"
@@ -67,6 +68,7 @@ class MachineFrontEnd : public WindowEvents, public MachineHost {
   MidiOutPort midi_;
   MenuBar menus_;
   std::unique_ptr<RunningGame> game_;
+  DeferredOutput* sound_ = nullptr;  // the game owns it
   std::unique_ptr<MainWindow> window_;
   bool ended_ = false;
 };

@@ -64,6 +64,22 @@ Rect WorkAreaOf(HWND window) {
 
 }  // namespace
 
+void RedrawMenuBarSoon(HWND window) {
+  MENUBARINFO bar{};
+  bar.cbSize = sizeof bar;
+  if (!GetMenuBarInfo(window, OBJID_MENU, 0, &bar)) {
+    DrawMenuBar(window);
+    return;
+  }
+  // The bar's strip of the frame, in client coordinates (above the client
+  // area, so with negative y).
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  RECT strip = bar.rcBar;
+  OffsetRect(&strip, -origin.x, -origin.y);
+  RedrawWindow(window, &strip, nullptr, RDW_FRAME | RDW_INVALIDATE);
+}
+
 MainWindow::MainWindow(HINSTANCE instance, const PixelBuffer& screen, HMENU menu, WindowEvents& events)
     : screen_(screen), events_(events) {
   RegisterMachineClass(instance, &MainWindow::Procedure);
@@ -244,16 +260,21 @@ void MainWindow::FitToClientArea(int dpi, const RECT* suggested) {
   AdjustWindowRectForDpi(outer, Style, true, ExtendedStyle, dpi);
   int width = outer.right - outer.left;
   int height = outer.bottom - outer.top;
-  SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const auto place = [&] {
+    const Point at = suggested ? Point{suggested->left, suggested->top} : CentredOn(work, width, height);
+    SetWindowPos(window_, nullptr, at.x, at.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  place();
   // A menu bar too long for one line takes two; the window grows by what
-  // the client area came out short.
+  // the client area came out short, and is placed again.
   RECT client;
   GetClientRect(window_, &client);
-  height += MachineHeight * scale_ - (client.bottom - client.top);
-  width += MachineWidth * scale_ - (client.right - client.left);
-
-  const Point place = suggested ? Point{suggested->left, suggested->top} : CentredOn(work, width, height);
-  SetWindowPos(window_, nullptr, place.x, place.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  const int shortWidth = MachineWidth * scale_ - (client.right - client.left);
+  const int shortHeight = MachineHeight * scale_ - (client.bottom - client.top);
+  if (shortWidth == 0 && shortHeight == 0) return;
+  width += shortWidth;
+  height += shortHeight;
+  place();
 }
 
 Point MainWindow::MachineAt(LPARAM lParam) const {

@@ -10,6 +10,11 @@
 
 namespace tikirama::win32 {
 
+// Has the menu bar of `window` drawn again on the message loop's next pass,
+// for a change of its items' look, not of their size: several changes in a
+// row are then drawn once, and the bar is not measured again.
+void RedrawMenuBarSoon(HWND window);
+
 // What the main window passes on to the game. Every call comes from the
 // window procedure on the one user-interface thread.
 class WindowEvents {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "MainWindow.h"
 #include "MenuShortcut.h"
 #include "Utf16.h"
 
@@ -123,7 +124,7 @@ void MenuBar::EnabledChanged(MenuId id, bool enabled) {
   if (!place) return;
   EnableMenuItem(place->parent, place->position, MF_BYPOSITION | (enabled ? MF_ENABLED : MF_GRAYED));
   // The window draws its menu bar; a change there shows once it is drawn again.
-  if (place->parent == bar_ && window_) DrawMenuBar(window_);
+  if (place->parent == bar_ && window_) RedrawMenuBarSoon(window_);
 }
 
 }  // namespace tikirama::win32
