@@ -1,7 +1,8 @@
-// The game's start against the barest Qt 6 window of the same size: each
-// run starts a program, waits for its first full frame on the X server and
-// reads what the process holds a second later. The game and the bare window
-// take turns, round by round, so a busy machine slows both alike.
+// The game's start against the barest Qt 6 window of the same size, and
+// against the barest main window with the game's menu bar: each run starts a
+// program, waits for its first full frame on the X server and reads what the
+// process holds a second later. The three take turns, round by round, so a
+// busy machine slows all alike.
 //
 // A frame counts as full once the X server's damage of the program's window
 // covers the whole window: the pixels are on the server, not merely drawn.
@@ -193,24 +194,33 @@ int main(int argc, char* argv[]) {
   }
   const std::vector<std::string> bare{(here / "tikirama-bare-window").string(), std::to_string(first->width),
                                       std::to_string(first->height)};
+  std::vector<std::string> menu = bare;
+  menu.push_back("menus");
   Measure(bare);
+  Measure(menu);
 
-  std::vector<Run> games, bares;
-  std::printf("%-6s %10s %10s %7s %9s %9s %6s %6s\n", "round", "game ms", "bare ms", "ratio", "game MB", "bare MB",
-              "g libs", "b libs");
+  std::vector<Run> games, bares, menus;
+  std::printf("%-6s %8s %8s %8s %7s %7s %8s %8s %6s %6s\n", "round", "game ms", "bare ms", "menu ms", "g / b",
+              "g / m", "game MB", "bare MB", "g libs", "b libs");
+  const std::vector<const std::vector<std::string>*> programs{&game, &bare, &menu};
   for (int round = 0; round < rounds; ++round) {
-    // Every other round the bare window goes first.
-    std::optional<Run> g, b;
-    if (round % 2 == 0) g = Measure(game), b = Measure(bare);
-    else b = Measure(bare), g = Measure(game);
-    if (!g || !b) {
+    // Each round starts with the next of the three.
+    std::optional<Run> runs[3];
+    for (int k = 0; k < 3; ++k) {
+      const int which = (round + k) % 3;
+      runs[which] = Measure(*programs[static_cast<std::size_t>(which)]);
+    }
+    const auto& [g, b, m] = runs;
+    if (!g || !b || !m) {
       std::fprintf(stderr, "Round %d showed no full frame.\n", round + 1);
       return 2;
     }
     games.push_back(*g);
     bares.push_back(*b);
-    std::printf("%-6d %10.1f %10.1f %7.2f %9.1f %9.1f %6d %6d\n", round + 1, g->startMs, b->startMs,
-                g->startMs / b->startMs, g->pssMb, b->pssMb, g->libraries, b->libraries);
+    menus.push_back(*m);
+    std::printf("%-6d %8.1f %8.1f %8.1f %7.2f %7.2f %8.1f %8.1f %6d %6d\n", round + 1, g->startMs, b->startMs,
+                m->startMs, g->startMs / b->startMs, g->startMs / m->startMs, g->pssMb, b->pssMb, g->libraries,
+                b->libraries);
   }
 
   const auto median = [](const std::vector<Run>& runs, double Run::*field) {
@@ -219,14 +229,19 @@ int main(int argc, char* argv[]) {
     return Median(values);
   };
   const double gameMs = median(games, &Run::startMs), bareMs = median(bares, &Run::startMs);
+  const double menuMs = median(menus, &Run::startMs);
   const double gameMb = median(games, &Run::pssMb), bareMb = median(bares, &Run::pssMb);
   std::printf("\nwindow %d x %d; medians over %d rounds:\n", first->width, first->height, rounds);
   std::printf("start to first full frame: game %.1f ms, bare window %.1f ms, ratio %.2f (target at most %.1f)\n",
               gameMs, bareMs, gameMs / bareMs, StartRatioTarget);
+  std::printf("  beside a main window with the game's menu bar: %.1f ms (%.2f times the bare window), ratio %.2f\n",
+              menuMs, menuMs / bareMs, gameMs / menuMs);
   std::printf("memory a second after: game %.1f MB, bare window %.1f MB, %+.1f MB (target at most +%.0f MB)\n",
               gameMb, bareMb, gameMb - bareMb, ExtraMemoryTargetMb);
   std::printf("resident set a second after: game %.1f MB, bare window %.1f MB\n", median(games, &Run::rssMb),
               median(bares, &Run::rssMb));
+  std::printf("  the main window with the menu bar: %.1f MB, resident %.1f MB\n", median(menus, &Run::pssMb),
+              median(menus, &Run::rssMb));
   std::printf("shared libraries mapped: game %d, bare window %d\n", games.back().libraries, bares.back().libraries);
   int status = 0;
   if (gameMs / bareMs > StartRatioTarget) std::printf("Missed: the start ratio.\n"), status = 1;

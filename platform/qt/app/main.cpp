@@ -13,6 +13,7 @@
 #include "DiskFileStore.h"
 #include "DisplayCheck.h"
 #include "EndWithoutStaticTeardown.h"
+#include "FontDatabaseWarmUp.h"
 #include "HelpViewer.h"
 #include "LazySoundOutput.h"
 #include "LazySynthesizer.h"
@@ -36,6 +37,7 @@ static int RunGame(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tikirama Slots"));
   QApplication::setStyle(new DeferredStyleIcons);
+  const FontDatabaseWarmUp fonts;
 
   const GameFolders folders = ProgramGameFolders();
   QtClock clock;
