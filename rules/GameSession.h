@@ -89,6 +89,9 @@ struct GameSession {
 
 // The path of a file in the program's folder.
 std::string AppFile(const GameSession& s, const std::string& name);
+// The name of a theme's song file without ".MID": "TIKIR" with the theme's
+// and the song's digits, "TIKIR12" for the third song of theme 1.
+std::string SongBaseName(int theme, int song);
 // The path of a saved-game or banner file: in SaveDir when the program's
 // folder is not the place for them.
 std::string SaveFile(const GameSession& s, const std::string& name);

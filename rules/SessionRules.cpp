@@ -9,6 +9,8 @@ std::string AppFile(const GameSession& s, const std::string& name) {
   return s.AppDir + s.FolderSeparator + name;
 }
 
+std::string SongBaseName(int theme, int song) { return "TIKIR" + std::to_string(theme) + std::to_string(song); }
+
 std::string SaveFile(const GameSession& s, const std::string& name) {
   return (s.SaveDir.empty() ? s.AppDir : s.SaveDir) + s.FolderSeparator + name;
 }
@@ -65,7 +67,7 @@ void GameRules::EnterTheme(int t) {
   SetThemeInfo(t);
   sys_.ui.CheckGameItem(t);
   s_.CurrentTheme = t;
-  s_.MidiBaseName = "TIKIR" + std::to_string(t) + "0";
+  s_.MidiBaseName = SongBaseName(t, 0);
   ApplyTheme();
   sys_.ui.SetCaption(TrimBlanks(s_.ThemeInfo.Name) + " 95");
   sys_.ui.RepaintMachine();

@@ -1,7 +1,8 @@
 # Music: the MIDI file format, the song tool's notation, the player's song
-# rotation and error handling, the nine generated songs and the two
-# sequencers. Standard library only: no Qt, no FluidSynth, no sound device.
+# rotation and error handling, the nine generated songs, the instruments a
+# song plays and the two sequencers. Standard library only: no Qt, no FluidSynth, no sound device.
 add_executable(tikirama_music_tests
+  music_instruments_test.cpp
   music_smf_test.cpp
   music_notation_test.cpp
   music_player_test.cpp

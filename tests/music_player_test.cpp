@@ -35,7 +35,7 @@ class ManualTimers : public TimerFactory {
 // A synthesizer that is always there and plays nothing.
 class QuietSynthesizer : public RenderingSynthesizer {
  public:
-  bool Open() override { return true; }
+  bool Open(std::span<const MidiInstrument>) override { return true; }
   void Send(const MidiMessage&) override {}
   void Render(std::span<std::int16_t> frames) override { std::ranges::fill(frames, std::int16_t{0}); }
   void Reset() override {}
@@ -46,8 +46,9 @@ class ScriptedSequencer final : public SequencerDevice {
  public:
   enum class Failing { Nothing, Open, Play, Status };
 
-  bool Open(const std::string& path) override {
+  bool Open(const std::string& path, std::span<const std::string> songs) override {
     calls.push_back("open " + path);
+    repertoire.assign(songs.begin(), songs.end());
     return failing != Failing::Open;
   }
   bool Play() override {
@@ -64,6 +65,7 @@ class ScriptedSequencer final : public SequencerDevice {
   Failing failing = Failing::Nothing;
   std::string mode = "playing";
   std::vector<std::string> calls;
+  std::vector<std::string> repertoire;  // as the last Open named it
 };
 
 class MusicPlayerTest : public ::testing::Test {
@@ -98,6 +100,10 @@ TEST_F(MusicPlayerTest, SwitchingOnPlaysTheFirstSongAfterAShortDelay) {
   EXPECT_EQ(player.MusicTimerInterval(), 5000);
   EXPECT_EQ(device.calls, (std::vector<std::string>{"open /games/tikirama/TIKIR00.MID", "play", "status mode"}));
   EXPECT_TRUE(player.MidiOpen());
+  std::vector<std::string> everySong;
+  for (const char* name : {"00", "01", "02", "10", "11", "12", "20", "21", "22"})
+    everySong.push_back(std::string("/games/tikirama/TIKIR") + name + ".MID");
+  EXPECT_EQ(device.repertoire, everySong) << "a game may change theme while the music plays";
 
   device.calls.clear();
   player.MusicTimerTick();

@@ -29,8 +29,9 @@ constexpr std::int16_t Level = 1000;
 // how many frames it had rendered when the message came.
 class RecordingSynthesizer : public RenderingSynthesizer {
  public:
-  bool Open() override {
+  bool Open(std::span<const MidiInstrument> asked) override {
     ++opens;
+    instruments.assign(asked.begin(), asked.end());
     return opens <= 1 || !failAfterFirst;
   }
   void Send(const MidiMessage& message) override {
@@ -56,6 +57,7 @@ class RecordingSynthesizer : public RenderingSynthesizer {
   std::int64_t framesRendered = 0;
   bool sounding = false;
   int opens = 0;
+  std::vector<MidiInstrument> instruments;  // as the last Open asked for them
   bool failAfterFirst = false;
 };
 
@@ -157,10 +159,23 @@ TEST(SampledSequencer, ASongOpenedDuringTheFadeStartsAfterIt) {
   EXPECT_EQ(synth.sent[0].status, 0xC0);
 }
 
+TEST(SampledSequencer, TheFirstOpenReadiesTheSynthesizerForEveryReadableSongOfTheRepertoire) {
+  const SongFile first("first", {{0, {0xC0, 24}}, {10, {0x90, 60, 100}}}, 100);
+  const SongFile second("second", {{0, {0x99, 36, 100}}, {5, {0xC1, 33}}, {10, {0x91, 40, 100}}}, 100);
+  RecordingSynthesizer synth;
+  const fakes::LocalFileStore files;
+  SampledSequencer sequencer(synth, files);
+  const std::vector<std::string> repertoire{first.Path(), "/no/such/song.mid", second.Path()};
+  ASSERT_TRUE(sequencer.Open(first.Path(), repertoire));
+  EXPECT_EQ(synth.instruments, (std::vector<MidiInstrument>{{0, 24}, {0, 33}, {DrumBank, 0}}));
+  ASSERT_TRUE(sequencer.Open(second.Path(), repertoire));
+  EXPECT_EQ(synth.opens, 1) << "the synthesizer is readied once";
+}
+
 // The synthesizer of the clocked sequencer, which sends from its own thread.
 class LockedRecordingSynthesizer : public MidiSynthesizer {
  public:
-  bool Open() override { return true; }
+  bool Open(std::span<const MidiInstrument>) override { return true; }
   void Send(const MidiMessage& message) override {
     const std::scoped_lock hold(lock_);
     sent_.push_back(message.bytes[1]);

@@ -35,7 +35,7 @@ class RecordingViews final : public LoadSaveView,
 
 class SilentDevice final : public MidiSynthesizer {
  public:
-  bool Open() override { return true; }
+  bool Open(std::span<const MidiInstrument>) override { return true; }
   void Send(const MidiMessage&) override {}
   void Reset() override {}
 };
@@ -135,7 +135,7 @@ TEST(RunningGame, TheSoundMenuReachesTheSoundsAndQuitShutsThemDown) {
 // that keeps the stream so the test can pull it.
 class HummingSynthesizer final : public RenderingSynthesizer {
  public:
-  bool Open() override { return true; }
+  bool Open(std::span<const MidiInstrument>) override { return true; }
   void Send(const MidiMessage&) override {}
   void Reset() override {}
   void Render(std::span<std::int16_t> frames) override { std::ranges::fill(frames, std::int16_t{1000}); }

@@ -33,7 +33,7 @@ constexpr std::int16_t EffectLevel = 2000;
 // it go, as a slow one would.
 class BlockingSynthesizer final : public RenderingSynthesizer {
  public:
-  bool Open() override { return true; }
+  bool Open(std::span<const MidiInstrument>) override { return true; }
   void Send(const MidiMessage&) override {}
   void Reset() override {}
   void Render(std::span<std::int16_t> frames) override {

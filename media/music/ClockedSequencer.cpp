@@ -1,5 +1,7 @@
 #include "ClockedSequencer.h"
 
+#include "SongInstruments.h"
+
 namespace tikirama {
 
 ClockedSequencer::ClockedSequencer(MidiSynthesizer& synth, const FileStore& files)
@@ -14,12 +16,12 @@ ClockedSequencer::~ClockedSequencer() {
   player_.join();
 }
 
-bool ClockedSequencer::Open(const std::string& path) {
+bool ClockedSequencer::Open(const std::string& path, std::span<const std::string> repertoire) {
   auto song = LoadSong(files_, path);
   if (!song) return false;
   // Opening the device may take a while; the thread sends nothing while no
   // song is open, so it is done before the lock is taken.
-  if (!synthOpen_) synthOpen_ = synth_.Open();
+  if (!synthOpen_) synthOpen_ = synth_.Open(InstrumentsOfSongs(files_, repertoire));
   if (!synthOpen_) return false;
   std::lock_guard lock(mutex_);
   synth_.Reset();

@@ -28,7 +28,9 @@ class ClockedSequencer : public SequencerDevice {
   ClockedSequencer(const ClockedSequencer&) = delete;
   ClockedSequencer& operator=(const ClockedSequencer&) = delete;
 
-  bool Open(const std::string& path) override;
+  bool Open(const std::string& path, std::span<const std::string> repertoire) override;
+  // Opens a song with itself for the repertoire.
+  bool Open(const std::string& path) { return Open(path, std::span(&path, 1)); }
   bool Play() override;
   std::optional<std::string> StatusMode() override;
   void CloseAll() override;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
+
+#include "ThemeInfo.h"
 
 namespace tikirama {
 
@@ -70,7 +73,7 @@ void MusicPlayer::PollMusic() {
     return;
   }
   if (!midiOpen_) {
-    if (!device_.Open(AppFile(s_, s_.MidiBaseName + ".MID")) || !device_.Play()) {
+    if (!device_.Open(AppFile(s_, s_.MidiBaseName + ".MID"), Repertoire()) || !device_.Play()) {
       FailMusic();
       return;
     }
@@ -88,6 +91,15 @@ void MusicPlayer::PollMusic() {
   s_.MidiBaseName = s_.MidiBaseName.substr(0, 6) + static_cast<char>('0' + song);
   midiOpen_ = false;
   device_.CloseAll();
+}
+
+// Every song of every theme: a game may change theme while the music plays.
+std::vector<std::string> MusicPlayer::Repertoire() const {
+  std::vector<std::string> songs;
+  for (int theme = 0; theme < ThemeCount; ++theme) {
+    for (int song = 0; song < SongsPerTheme; ++song) songs.push_back(AppFile(s_, SongBaseName(theme, song) + ".MID"));
+  }
+  return songs;
 }
 
 // The timer is stopped before the box is shown: the box waits for the player,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "GameSession.h"
 #include "MessageBoxes.h"
@@ -41,6 +43,7 @@ class MusicPlayer : public MusicSwitch {
 
  private:
   void FailMusic();
+  std::vector<std::string> Repertoire() const;
   void StartMusicTimer(int intervalMs);
 
   GameSession& s_;

@@ -22,7 +22,7 @@ class OwnSynthesizer : public RenderingSynthesizer {
 
   OwnSynthesizer();
 
-  bool Open() override { return true; }
+  bool Open(std::span<const MidiInstrument>) override { return true; }
   void Send(const MidiMessage& message) override;
   void Reset() override;
   void Render(std::span<std::int16_t> frames) override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "SongInstruments.h"
+
 namespace tikirama {
 namespace {
 
@@ -13,13 +15,13 @@ std::int64_t FrameAt(std::int64_t micros) { return micros * MixRate / 1'000'000;
 SampledSequencer::SampledSequencer(RenderingSynthesizer& synth, const FileStore& files)
     : synth_(synth), files_(files) {}
 
-bool SampledSequencer::Open(const std::string& path) {
+bool SampledSequencer::Open(const std::string& path, std::span<const std::string> repertoire) {
   auto song = LoadSong(files_, path);
   if (!song) return false;
   // Loading the SoundFont takes a while the first time. Until it is open
   // no request is queued, so the audio thread never touches the
   // synthesizer meanwhile.
-  if (!synthOpen_) synthOpen_ = synth_.Open();
+  if (!synthOpen_) synthOpen_ = synth_.Open(InstrumentsOfSongs(files_, repertoire));
   if (!synthOpen_) return false;
   std::lock_guard lock(mutex_);
   requests_.push_back({Request::Kind::Open, SongCursor(std::move(*song)), false});

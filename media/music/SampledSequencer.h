@@ -36,7 +36,9 @@ class SampledSequencer : public SequencerDevice, public SampleSource {
   // sequencer.
   SampledSequencer(RenderingSynthesizer& synth, const FileStore& files);
 
-  bool Open(const std::string& path) override;
+  bool Open(const std::string& path, std::span<const std::string> repertoire) override;
+  // Opens a song with itself for the repertoire.
+  bool Open(const std::string& path) { return Open(path, std::span(&path, 1)); }
   bool Play() override;
   std::optional<std::string> StatusMode() override;
   void CloseAll() override;

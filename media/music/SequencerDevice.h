@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 namespace tikirama {
@@ -11,8 +12,10 @@ class SequencerDevice {
  public:
   virtual ~SequencerDevice() = default;
   // Loads the song; false when the file is missing or not a MIDI file, or
-  // when there is nothing that could play it.
-  virtual bool Open(const std::string& path) = 0;
+  // when there is nothing that could play it. `repertoire` names every song
+  // the player may open, this one among them: the first open readies the
+  // synthesizer for all their instruments at once.
+  virtual bool Open(const std::string& path, std::span<const std::string> repertoire) = 0;
   // Starts the open song; false when no song is open.
   virtual bool Play() = 0;
   // "playing" while the song runs, "stopped" before it was started and once it

@@ -16,7 +16,7 @@ MidiOutPort::~MidiOutPort() {
   midiOutClose(device_);
 }
 
-bool MidiOutPort::Open() {
+bool MidiOutPort::Open(std::span<const MidiInstrument>) {
   std::lock_guard hold(lock_);
   if (device_) return true;
   if (midiOutGetNumDevs() == 0) return false;

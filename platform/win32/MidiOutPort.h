@@ -20,7 +20,8 @@ class MidiOutPort : public MidiSynthesizer {
   MidiOutPort(const MidiOutPort&) = delete;
   MidiOutPort& operator=(const MidiOutPort&) = delete;
 
-  bool Open() override;
+  // The system's synthesizer has every instrument.
+  bool Open(std::span<const MidiInstrument> instruments) override;
   void Send(const MidiMessage& message) override;
   void Reset() override;
 

@@ -59,7 +59,7 @@ TEST(OwnSynthesizer, EachFamilySoundsANoteAtItsPitchUntilItsNoteOff) {
   // One program of each General MIDI family of sixteen.
   for (int program = 0; program < 128; program += 16) {
     OwnSynthesizer synth;
-    ASSERT_TRUE(synth.Open());
+    ASSERT_TRUE(synth.Open({}));
     synth.Send(Message(0xC0, program, 0));
     synth.Send(Message(0x90, 69, 100));  // A 440
     Render(synth, MixRate / 10);         // past the attack

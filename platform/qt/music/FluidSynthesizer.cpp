@@ -29,7 +29,7 @@ FluidSynthesizer::FluidSynthesizer(std::filesystem::path soundFontDir) : soundFo
 
 FluidSynthesizer::~FluidSynthesizer() = default;
 
-bool FluidSynthesizer::Open() {
+bool FluidSynthesizer::Open(std::span<const MidiInstrument>) {
   if (engine_) return true;
   const auto soundFont = FindSoundFont(soundFontDir_);
   if (!soundFont) return false;

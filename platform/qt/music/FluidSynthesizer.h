@@ -32,7 +32,7 @@ class FluidSynthesizer : public RenderingSynthesizer {
 
   // False when there is no SoundFont, FluidSynth cannot start or the
   // SoundFont does not load.
-  bool Open() override;
+  bool Open(std::span<const MidiInstrument> instruments) override;
   void Send(const MidiMessage& message) override;
   void Render(std::span<std::int16_t> frames) override;
   void Reset() override;

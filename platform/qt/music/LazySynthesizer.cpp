@@ -31,7 +31,9 @@ bool LazySynthesizer::Load() {
   return false;
 }
 
-bool LazySynthesizer::Open() { return Load() && synth_->Open(); }
+bool LazySynthesizer::Open(std::span<const MidiInstrument> instruments) {
+  return Load() && synth_->Open(instruments);
+}
 
 void LazySynthesizer::Send(const MidiMessage& message) {
   if (synth_) synth_->Send(message);

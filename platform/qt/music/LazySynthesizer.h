@@ -27,7 +27,7 @@ class LazySynthesizer : public RenderingSynthesizer {
   LazySynthesizer(const LazySynthesizer&) = delete;
   LazySynthesizer& operator=(const LazySynthesizer&) = delete;
 
-  bool Open() override;
+  bool Open(std::span<const MidiInstrument> instruments) override;
   void Send(const MidiMessage& message) override;
   void Render(std::span<std::int16_t> frames) override;
   void Reset() override;
