@@ -8,10 +8,10 @@ constexpr const char* Crlf = "\r\n";
 
 std::string ProgramAboutText() {
   return std::string(
-             "Tikirama Slots is a collection of three slot machine games: Tropical Tikirama, "
+             TIKIRAMA_PRODUCT " is a collection of three slot machine games: Tropical Tikirama, "
              "Coral Reef and Safari Beats. All three are played on a standard three-reel "
              "machine, each with its own graphics and its own payoff combinations.") +
-         Crlf + Crlf + "Tikirama Slots is the property of " TIKIRAMA_VENDOR ". All rights reserved.";
+         Crlf + Crlf + TIKIRAMA_PRODUCT " is the property of " TIKIRAMA_VENDOR ". All rights reserved.";
 }
 
 std::string CompanyText() {
@@ -37,7 +37,7 @@ std::string CompanyText() {
 
 std::string InternetText() {
   return std::string(
-             "Visit " TIKIRAMA_VENDOR " on the Internet for news about Tikirama Slots, new "
+             "Visit " TIKIRAMA_VENDOR " on the Internet for news about " TIKIRAMA_PRODUCT ", new "
              "themes for your machine and our other games.") +
          Crlf + Crlf + "Our web site:" + Crlf + TIKIRAMA_HOMEPAGE + Crlf + Crlf +
          "Our players' pages:" + Crlf + "https://www.example.org/tikirama/";

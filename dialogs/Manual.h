@@ -9,7 +9,7 @@ namespace tikirama {
 
 // The game's manual: HTML of our own in the program's folder, under the help
 // file's old name.
-inline constexpr std::string_view ManualTitle = "Tikirama Slots Manual";
+inline constexpr std::string_view ManualTitle = TIKIRAMA_PRODUCT " Manual";
 // The anchor at the top of the manual, before its table of contents.
 inline constexpr std::string_view ManualContentsAnchor = "contents";
 

@@ -82,7 +82,7 @@ struct GameSession {
   int SlotToLoad = -1;        // the slot the Load dialog chose; -1 when it chose none
 
   // Texts of the About box, set once at start-up.
-  std::string ProductTitle = "Tikirama Slots";
+  std::string ProductTitle = TIKIRAMA_PRODUCT;
   std::string VersionText;
   std::string AboutText;
 };

@@ -16,8 +16,6 @@ Unicode true
 !include "${FACTS}"
 !include "FileFunc.nsh"
 
-!define NAME "Tikirama Slots"
-!define PUBLISHER "Example Island Games"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\TikiramaSlots"
 
 Name "${NAME}"

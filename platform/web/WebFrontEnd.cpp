@@ -125,7 +125,7 @@ void WebFrontEnd::UploadSave(const std::string& bytes) {
   // A save file from the computer replaces the current game's save file when
   // it has the size of one; File > Load then lists its games.
   if (bytes.size() != static_cast<std::size_t>(SaveFileSize)) {
-    dialogs_.Warn("Cannot Read Save File", "The chosen file is not a saved-game file of Tikirama Slots: it has " +
+    dialogs_.Warn("Cannot Read Save File", "The chosen file is not a saved-game file of " TIKIRAMA_PRODUCT ": it has " +
                                                std::to_string(bytes.size()) + " bytes, a save file " +
                                                std::to_string(SaveFileSize) + ".");
     return;

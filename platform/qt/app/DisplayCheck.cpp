@@ -87,7 +87,7 @@ bool GraphicalDisplayAnswers(std::ostream& errors) {
   }
   std::string why = reasons.front();
   for (std::size_t i = 1; i < reasons.size(); ++i) why += " and " + reasons[i];
-  errors << "Tikirama Slots needs a graphical display (" << why << ").\n";
+  errors << TIKIRAMA_PRODUCT " needs a graphical display (" << why << ").\n";
   return false;
 }
 

@@ -35,7 +35,7 @@ static int RunGame(int argc, char* argv[]) {
   if (const auto status = AnswerCommandLine(arguments, std::cout, std::cerr)) return *status;
   if (!GraphicalDisplayAnswers(std::cerr)) return 1;
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Tikirama Slots"));
+  QApplication::setApplicationName(QStringLiteral(TIKIRAMA_PRODUCT));
   QApplication::setStyle(new DeferredStyleIcons);
   const FontDatabaseWarmUp fonts;
 

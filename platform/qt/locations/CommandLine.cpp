@@ -17,11 +17,11 @@ std::optional<int> AnswerCommandLine(std::span<const std::string_view> arguments
                                      std::ostream& errors) {
   if (arguments.empty()) return std::nullopt;
   if (arguments.size() == 1 && IsVersion(arguments[0])) {
-    out << "Tikirama Slots " << TIKIRAMA_VERSION << "\n";
+    out << TIKIRAMA_PRODUCT " " << TIKIRAMA_VERSION << "\n";
     return 0;
   }
   if (arguments.size() == 1 && IsHelp(arguments[0])) {
-    out << Usage << "Plays Tikirama Slots, a three-reel slot machine with three themes.\n";
+    out << Usage << "Plays " TIKIRAMA_PRODUCT ", a three-reel slot machine with three themes.\n";
     return 0;
   }
   const auto unknown = std::ranges::find_if(

@@ -26,7 +26,7 @@ bool LazySynthesizer::Load() {
     loadFailed_ = false;
     return true;
   }
-  errors_ << "Tikirama Slots cannot load its music synthesizer: "
+  errors_ << TIKIRAMA_PRODUCT " cannot load its music synthesizer: "
           << (plugin.Why().empty() ? "its plugin made none" : plugin.Why()) << "\n";
   return false;
 }

@@ -29,7 +29,7 @@ void LazySoundOutput::OpenDevice(SoundStream& stream) {
   std::unique_ptr<SoundOutput> device;
   if (auto* make = plugin.Entry<MakeSoundOutput>()) make(device, silence_);
   if (!device) {
-    errors_ << "Tikirama Slots cannot load its sound output: "
+    errors_ << TIKIRAMA_PRODUCT " cannot load its sound output: "
             << (plugin.Why().empty() ? "its plugin made none" : plugin.Why()) << "\n";
   } else if (device->Open(stream)) {
     plugin_ = std::move(plugin);

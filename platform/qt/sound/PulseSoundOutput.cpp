@@ -29,7 +29,7 @@ bool PulseSoundOutput::Open(SoundStream& stream) {
   loop_ = pa_threaded_mainloop_new();
   if (!loop_) return false;
   pa_threaded_mainloop_set_name(loop_, "tikirama audio");
-  context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Tikirama Slots");
+  context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), TIKIRAMA_PRODUCT);
   if (!context_) {
     Close();
     return false;
@@ -55,7 +55,7 @@ bool PulseSoundOutput::WaitUntilReady() {
     pa_threaded_mainloop_wait(loop_);
   }
   const pa_sample_spec format{PA_SAMPLE_S16NE, MixRate, MixChannels};
-  stream_ = pa_stream_new(context_, "Tikirama Slots", &format, nullptr);
+  stream_ = pa_stream_new(context_, TIKIRAMA_PRODUCT, &format, nullptr);
   if (!stream_) return false;
   pa_stream_set_state_callback(stream_, OnStreamState, this);
   pa_stream_set_write_callback(stream_, OnWritable, this);
