@@ -1,5 +1,5 @@
 # Sound effects: the wave reader, the mixer and its timing, the silent
-# output, the sound channel, the play operations, the Sound menu's model and
+# output and the one whose device opens later, the sound channel, the play operations, the Sound menu's model and
 # the generated wave files. Standard library only: no Qt, no sound device.
 add_executable(tikirama_sound_tests
   sound_wave_test.cpp
@@ -9,6 +9,7 @@ add_executable(tikirama_sound_tests
   sound_menu_test.cpp
   sound_output_test.cpp
   sound_files_test.cpp
+  sound_late_device_test.cpp
   sound_system_test.cpp
 )
 target_link_libraries(tikirama_sound_tests PRIVATE tikirama_sound GTest::gtest_main)

@@ -23,11 +23,9 @@ add_custom_command(
 add_custom_target(tikirama_win32_icon ALL DEPENDS ${tikirama_win32_icon})
 
 add_executable(win32_front_end_test
-  win32/deferred_output_test.cpp
   win32/icon_file_test.cpp
   win32/menu_shortcut_test.cpp
   win32/screen_scale_test.cpp
-  ${tikirama_win32_source}/DeferredOutput.cpp
   ${tikirama_win32_source}/icon/IconFile.cpp)
 target_include_directories(win32_front_end_test PRIVATE ${tikirama_win32_source} ${tikirama_win32_source}/icon
                            ${PROJECT_SOURCE_DIR}/media)

@@ -1,7 +1,6 @@
 #include "MachineFrontEnd.h"
 
 #include "BuiltInArt.h"
-#include "DeferredOutput.h"
 #include "MenuTable.h"
 #include "SaveFolder.h"
 #include "Utf16.h"
@@ -37,7 +36,10 @@ MachineFrontEnd::MachineFrontEnd(HINSTANCE instance)
       timers_(instance),
       menus_(MenuTable()) {
   const std::string programFolder = ProgramDirectory();
-  auto sound = std::make_unique<DeferredOutput>(std::make_unique<WaveOutput>());
+  // Opening the wave device takes a tenth of a second under wine (its audio
+  // driver starts and meets the sound server), which the first frame need
+  // not wait for.
+  auto sound = std::make_unique<LateDeviceOutput>();
   sound_ = sound.get();
   game_ = std::make_unique<RunningGame>(FrontEnd{
       .gameFolder = programFolder,
@@ -70,7 +72,7 @@ int MachineFrontEnd::Run(int showCommand) {
   // them, until none waits (where wine puts the frame on the screen); only
   // then does the sound device open.
   clock_.LetEventsIn();
-  sound_->OpenDevice();
+  sound_->OpenDevice(std::make_unique<WaveOutput>());
   MSG message;
   while (!ended_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (TranslateAcceleratorW(window_->Handle(), menus_.Shortcuts(), &message)) continue;

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "DeferredOutput.h"
 #include "GdiTextRenderer.h"
+#include "LateDeviceOutput.h"
 #include "MachineHost.h"
 #include "MainWindow.h"
 #include "MenuBar.h"
@@ -68,7 +68,7 @@ class MachineFrontEnd : public WindowEvents, public MachineHost {
   MidiOutPort midi_;
   MenuBar menus_;
   std::unique_ptr<RunningGame> game_;
-  DeferredOutput* sound_ = nullptr;  // the game owns it
+  LateDeviceOutput* sound_ = nullptr;  // the game owns it
   std::unique_ptr<MainWindow> window_;
   bool ended_ = false;
 };

@@ -19,42 +19,32 @@ LazySoundOutput::LazySoundOutput(std::vector<std::filesystem::path> pluginFolder
 LazySoundOutput::~LazySoundOutput() { Close(); }
 
 bool LazySoundOutput::Open(SoundStream& stream) {
-  if (opening_.joinable() || playing_.load()) return false;
-  opening_ = std::thread([this, &stream] { OpenDevice(stream); });
+  if (opening_.joinable() || !output_.Open(stream)) return false;
+  opening_ = std::thread([this] { OpenDevice(); });
   return true;
 }
 
-void LazySoundOutput::OpenDevice(SoundStream& stream) {
+void LazySoundOutput::OpenDevice() {
   PluginLibrary plugin(SoundOutputPluginFile, SoundOutputPluginEntry, pluginFolders_);
   std::unique_ptr<SoundOutput> device;
-  if (auto* make = plugin.Entry<MakeSoundOutput>()) make(device, silence_);
+  if (auto* make = plugin.Entry<MakeSoundOutput>()) make(device, output_.Silence());
   if (!device) {
     errors_ << TIKIRAMA_PRODUCT " cannot load its sound output: "
             << (plugin.Why().empty() ? "its plugin made none" : plugin.Why()) << "\n";
-  } else if (device->Open(stream)) {
-    plugin_ = std::move(plugin);
-    device_ = std::move(device);
-    playing_ = device_.get();
-    return;
   }
-  silence_.Open(stream);
-  playing_ = &silence_;
+  if (output_.OpenDevice(std::move(device))) plugin_ = std::move(plugin);
 }
 
-void LazySoundOutput::Resume() {
-  if (SoundOutput* output = playing_.load()) output->Resume();
-}
+void LazySoundOutput::Resume() { output_.Resume(); }
 
 bool LazySoundOutput::OnDevice() {
   if (opening_.joinable()) opening_.join();
-  return device_ && playing_.load() == device_.get();
+  return output_.OnDevice();
 }
 
 void LazySoundOutput::Close() {
   if (opening_.joinable()) opening_.join();
-  if (SoundOutput* output = playing_.exchange(nullptr)) output->Close();
-  // The device hands over to the silence should its server go away.
-  silence_.Close();
+  output_.Close();
 }
 
 }  // namespace tikirama

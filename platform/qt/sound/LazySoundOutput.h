@@ -1,14 +1,13 @@
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 #include <thread>
 #include <vector>
 
+#include "LateDeviceOutput.h"
 #include "PluginLibrary.h"
-#include "SilentOutput.h"
 #include "SoundOutput.h"
 
 namespace tikirama {
@@ -42,18 +41,14 @@ class LazySoundOutput : public SoundOutput {
   bool OnDevice();
 
  private:
-  void OpenDevice(SoundStream& stream);
+  void OpenDevice();
 
   std::vector<std::filesystem::path> pluginFolders_;
   std::ostream& errors_;
   // The output's code is the plugin's, so the plugin is declared first and
-  // closed last; the device hands over to the silence, which outlives it.
+  // closed last.
   PluginLibrary plugin_;
-  SilentOutput silence_;
-  std::unique_ptr<SoundOutput> device_;
-  // The output that plays, once the opening is over; Resume may come from
-  // the output's own thread, so it reads this without a lock.
-  std::atomic<SoundOutput*> playing_{nullptr};
+  LateDeviceOutput output_;
   std::thread opening_;
 };
 

@@ -1,7 +1,8 @@
-// The Windows sound output whose device opens after the first frame: the
-// game is told at once that it plays, the device opens only when the front
-// end says so, on the stream the game gave, and without a device the stream
-// is still read, in silence.
+// The sound output whose device opens after the game (the Windows wave
+// device after the first frame, the Linux plugin once loaded): the game is
+// told at once that it plays, the device opens only when the front end hands
+// it over, on the stream the game gave, and without a device the stream is
+// still read, in silence.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,9 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "DeferredOutput.h"
+#include "LateDeviceOutput.h"
 
-namespace tikirama::win32 {
+namespace tikirama {
 namespace {
 
 using namespace std::chrono_literals;
@@ -50,34 +51,38 @@ class ScriptedDevice : public SoundOutput {
 };
 
 struct Rig {
-  explicit Rig(bool present) : output(std::make_unique<ScriptedDevice>(present, calls, opened)) {}
+  explicit Rig(bool present) : present(present) {}
+  bool OpenDevice() { return output.OpenDevice(std::make_unique<ScriptedDevice>(present, calls, opened)); }
+  bool present;
   std::vector<std::string> calls;
   SoundStream* opened = nullptr;
   CountingStream stream;
-  DeferredOutput output;
+  LateDeviceOutput output;
 };
 
-TEST(DeferredOutput, PlaysAtOnceButOpensTheDeviceOnlyWhenTold) {
+TEST(LateDeviceOutput, PlaysAtOnceButOpensTheDeviceOnlyWhenTold) {
   Rig rig(true);
   EXPECT_TRUE(rig.output.Open(rig.stream));
   rig.output.Resume();  // a sound asked for before the first frame
   EXPECT_TRUE(rig.calls.empty());
 
-  rig.output.OpenDevice();
+  EXPECT_TRUE(rig.OpenDevice());
   EXPECT_EQ(rig.opened, &rig.stream);
-  rig.output.OpenDevice();  // a second time changes nothing
+  EXPECT_TRUE(rig.output.OnDevice());
+  EXPECT_FALSE(rig.OpenDevice());  // a second time changes nothing
   rig.output.Resume();
   rig.output.Close();
   EXPECT_EQ(rig.calls, (std::vector<std::string>{"open", "resume", "close"}));
 }
 
-TEST(DeferredOutput, WithoutADeviceReadsTheStreamInSilence) {
+TEST(LateDeviceOutput, WithoutADeviceReadsTheStreamInSilence) {
   Rig rig(false);
   ASSERT_TRUE(rig.output.Open(rig.stream));
   std::this_thread::sleep_for(50ms);
   EXPECT_EQ(rig.stream.reads, 0);  // nothing reads before the device is opened
 
-  rig.output.OpenDevice();
+  EXPECT_FALSE(rig.OpenDevice());
+  EXPECT_FALSE(rig.output.OnDevice());
   for (int i = 0; i < 100 && rig.stream.reads == 0; ++i) std::this_thread::sleep_for(10ms);
   EXPECT_GT(rig.stream.reads, 0);
   rig.output.Close();
@@ -87,14 +92,14 @@ TEST(DeferredOutput, WithoutADeviceReadsTheStreamInSilence) {
   EXPECT_EQ(rig.calls, (std::vector<std::string>{"open"}));
 }
 
-TEST(DeferredOutput, ClosedBeforeTheFirstFrameNeverOpensTheDevice) {
+TEST(LateDeviceOutput, ClosedBeforeTheDeviceComesNeverOpensIt) {
   Rig rig(true);
   ASSERT_TRUE(rig.output.Open(rig.stream));
   rig.output.Close();
-  rig.output.OpenDevice();
+  EXPECT_FALSE(rig.OpenDevice());
   EXPECT_TRUE(rig.calls.empty());
   EXPECT_EQ(rig.opened, nullptr);
 }
 
 }  // namespace
-}  // namespace tikirama::win32
+}  // namespace tikirama
