@@ -3,6 +3,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -124,9 +125,17 @@ bool FluidSynthesizer::Open(std::span<const MidiInstrument> instruments) {
   if (engine_ && engine_->Covers(instruments)) return true;
   if (!engine_) engine_ = Start();
   if (!engine_) return false;
-  // Songs that bring new instruments get them beside the ones loaded.
+  // FluidSynth gives each channel program 0 of bank 0, and channel 10 the
+  // standard kit, whenever it loads a SoundFont, and warns for each channel
+  // that finds no such preset. Songs that bring new instruments get them
+  // beside the ones loaded.
+  constexpr std::array<MidiInstrument, 2> ChannelDefaults{{{0, 0}, {DrumBank, 0}}};
   std::vector<MidiInstrument> wanted;
-  if (!instruments.empty()) std::ranges::set_union(engine_->instruments, instruments, std::back_inserter(wanted));
+  if (!instruments.empty()) {
+    std::vector<MidiInstrument> asked;
+    std::ranges::set_union(instruments, ChannelDefaults, std::back_inserter(asked));
+    std::ranges::set_union(engine_->instruments, asked, std::back_inserter(wanted));
+  }
   if (Load(std::move(wanted))) return true;
   if (engine_->soundFont == FLUID_FAILED) engine_.reset();
   return false;
