@@ -215,6 +215,33 @@ TEST(SoundFontSubsetTest, NothingAskedLeavesAnEmptyBank) {
   EXPECT_TRUE(font.points.empty());
 }
 
+TEST(SoundFontSubsetTest, TerminalRecordsBelongToNoZone) {
+  SoundFontFixture fixture;
+  // Terminal generators naming an instrument and a sample that the cut-down
+  // bank does not hold.
+  fixture.font.presetGenerators.back() = {InstrumentGenerator, 2};
+  fixture.font.instrumentGenerators.back() = {SampleGenerator, 3};
+  const std::vector<MidiInstrument> pad{{0, 5}};
+  const auto subset = MakeSoundFontSubset(fixture.Bytes(), pad);
+  ASSERT_EQ(subset.error, "");
+  EXPECT_EQ(SampleNames(ReadBack(subset.bytes)), (std::vector<std::string>{"Bow L", "Bow R", "EOS"}));
+}
+
+TEST(SoundFontSubsetTest, LeavesWholeABankThatWouldGrowByCuttingDown) {
+  SoundFontFixture fixture;
+  // Four samples over the same points: each kept sample gets its own copy.
+  for (auto& sample : fixture.font.samples) {
+    sample.start = sample.loopStart = 0;
+    sample.end = sample.loopEnd = 150;
+  }
+  const auto bytes = fixture.Bytes();
+  ASSERT_TRUE(ReadSoundFont(bytes).font.has_value());
+  const std::vector<MidiInstrument> pad{{0, 5}};
+  EXPECT_EQ(MakeSoundFontSubset(bytes, pad).error, "");
+  const std::vector<MidiInstrument> all{{0, 0}, {0, 5}, {128, 0}};
+  EXPECT_NE(MakeSoundFontSubset(bytes, all).error, "");
+}
+
 void PatchLittle(std::vector<char>& bytes, std::size_t at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i));
 }

@@ -141,9 +141,10 @@ std::string CheckRanges(const std::vector<Owner>& owners, Index Owner::*first, s
   return {};
 }
 
+// The terminal generator belongs to no zone.
 std::string CheckLinks(const std::vector<SoundFontGenerator>& generators, std::uint16_t kind, std::size_t targets,
                        std::string_view target) {
-  for (const auto& generator : generators) {
+  for (const auto& generator : std::span(generators).first(generators.size() - 1)) {
     if (generator.kind == kind && generator.amount >= targets - 1)
       return "a zone names " + std::string(target) + " " + std::to_string(generator.amount) + " of " +
              std::to_string(targets - 1);

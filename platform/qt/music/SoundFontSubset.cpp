@@ -39,8 +39,8 @@ class SubsetBuilder {
   }
 
   // Finishes the tables: the other halves of the stereo samples kept, and
-  // every table's terminal record. Returns why not when the samples do not
-  // fit in a SoundFont.
+  // every table's terminal record. Returns why the bank cannot be cut down,
+  // if it cannot.
   std::string Finish() {
     for (std::size_t i = 0; i < part_.samples.size(); ++i) {
       if (part_.samples[i].type & (LeftSample | RightSample | LinkedSample))
@@ -59,7 +59,6 @@ class SubsetBuilder {
     part_.instrumentModulators.push_back(whole_.instrumentModulators.back());
     part_.samples.push_back(whole_.samples.back());
     if (!whole_.lowPoints.empty()) lowPoints_.resize(lowPoints_.size() + lowPoints_.size() % 2, 0);
-    if (points_.size() / 2 > std::numeric_limits<std::uint32_t>::max()) return "the samples kept are too long";
     return error_;
   }
 
@@ -121,8 +120,14 @@ class SubsetBuilder {
     };
     const std::size_t from = sample.start;
     const std::size_t to = std::size_t{sample.end} + GuardPoints;
-    CopyPoints(whole_.points, 2, from, to, points_);
-    if (!whole_.lowPoints.empty()) CopyPoints(whole_.lowPoints, 1, from, to, lowPoints_);
+    // Samples that share their points get a copy each; a bank that would
+    // grow past its own size that way is not worth cutting down.
+    if (points_.size() / 2 + (to - from) > PointLimit()) {
+      error_ = "the samples kept would be longer than all of the bank's";
+    } else {
+      CopyPoints(whole_.points, 2, from, to, points_);
+      if (!whole_.lowPoints.empty()) CopyPoints(whole_.lowPoints, 1, from, to, lowPoints_);
+    }
     sample.start = moved(sample.start);
     sample.end = moved(sample.end);
     sample.loopStart = moved(sample.loopStart);
@@ -130,6 +135,8 @@ class SubsetBuilder {
     part_.samples.push_back(sample);
     return sampleIndex_[index];
   }
+
+  std::size_t PointLimit() const { return whole_.points.size() / 2 + GuardPoints * whole_.samples.size(); }
 
   static void CopyPoints(std::span<const char> data, std::size_t width, std::size_t from, std::size_t to,
                          std::vector<char>& out) {
