@@ -70,7 +70,8 @@ int main(int, char** argv) {
   const auto folder = std::filesystem::absolute(argv[0]).parent_path();
   std::vector<std::string> songs;
   for (int theme = 0; theme < ThemeCount; ++theme) {
-    for (int song = 0; song < MusicPlayer::SongsPerTheme; ++song) songs.push_back((folder / (SongBaseName(theme, song) + ".MID")).string());
+    for (int song = 0; song < MusicPlayer::SongsPerTheme; ++song)
+      songs.push_back((folder / (SongBaseName(theme, song) + ".MID")).string());
   }
   bool ok = Report("the whole SoundFont:", {});
   ok = Report("the SoundFont cut down to the songs:", songs) && ok;

@@ -142,8 +142,9 @@ TEST(SoundFontSubsetTest, KeepsThePresetAskedForWithItsStereoPair) {
     EXPECT_EQ(kept.loopStart - kept.start, original.loopStart - original.start);
     EXPECT_EQ(kept.loopEnd - kept.start, original.loopEnd - original.start);
     EXPECT_EQ(kept.rate, original.rate);
-    EXPECT_TRUE(std::ranges::equal(font.points.subspan(2 * kept.start, 2 * (kept.end - kept.start + 46)),
-                                   std::span(fixture.points).subspan(2 * original.start, 2 * (original.end - original.start + 46))))
+    const std::size_t bytes = 2 * (kept.end - kept.start + 46);
+    EXPECT_TRUE(std::ranges::equal(font.points.subspan(2 * kept.start, bytes),
+                                   std::span(fixture.points).subspan(2 * original.start, bytes)))
         << NameOf(kept.name);
   }
   EXPECT_EQ(font.points.size(), 2u * (14 + 46) * 2);
@@ -279,7 +280,10 @@ TEST(SoundFontSubsetTest, RefusesBrokenTables) {
       {"ROM sample", [](SoundFont& f) { f.samples[0].type = MonoSample | RomSample; }},
       {"compressed sample", [](SoundFont& f) { f.samples[0].type = MonoSample | CompressedSample; }},
       {"no version", [](SoundFont& f) { f.info = f.info.subspan(12); }},
-      {"version 3", [](SoundFont& f) { static const std::vector<char> v3{'i', 'f', 'i', 'l', 4, 0, 0, 0, 3, 0, 0, 0}; f.info = v3; }},
+      {"version 3", [](SoundFont& f) {
+         static const std::vector<char> v3{'i', 'f', 'i', 'l', 4, 0, 0, 0, 3, 0, 0, 0};
+         f.info = v3;
+       }},
   };
   const std::vector<MidiInstrument> all{{0, 0}, {0, 5}, {0, 8}, {128, 0}};
   for (const auto& [what, change] : breaks) {

@@ -73,15 +73,18 @@ int ReadMemory(void* buffer, fluid_long_long_t count, void* handle) {
 
 int SeekMemory(void* handle, fluid_long_long_t offset, int origin) {
   auto& file = *static_cast<MemoryFile*>(handle);
-  const auto size = static_cast<fluid_long_long_t>(file.bytes.size());
-  const fluid_long_long_t from = origin == SEEK_SET ? 0 : origin == SEEK_CUR ? static_cast<fluid_long_long_t>(file.at) : size;
   if (origin != SEEK_SET && origin != SEEK_CUR && origin != SEEK_END) return FLUID_FAILED;
+  const auto size = static_cast<fluid_long_long_t>(file.bytes.size());
+  const auto at = static_cast<fluid_long_long_t>(file.at);
+  const fluid_long_long_t from = origin == SEEK_SET ? 0 : origin == SEEK_CUR ? at : size;
   if (offset < -from || offset > size - from) return FLUID_FAILED;
   file.at = static_cast<std::size_t>(from + offset);
   return FLUID_OK;
 }
 
-fluid_long_long_t TellMemory(void* handle) { return static_cast<fluid_long_long_t>(static_cast<MemoryFile*>(handle)->at); }
+fluid_long_long_t TellMemory(void* handle) {
+  return static_cast<fluid_long_long_t>(static_cast<MemoryFile*>(handle)->at);
+}
 
 int CloseMemory(void* handle) {
   std::unique_ptr<MemoryFile>(static_cast<MemoryFile*>(handle)).reset();

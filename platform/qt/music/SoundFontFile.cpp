@@ -123,7 +123,8 @@ std::string ReadTable(const std::vector<Chunk>& chunks, std::string_view id, std
   if (chunk->body.size() % size != 0)
     return "the '" + std::string(id) + "' table is not a whole number of records";
   if (chunk->body.empty()) return "the '" + std::string(id) + "' table has no terminal record";
-  for (std::size_t at = 0; at < chunk->body.size(); at += size) table.push_back(Decode<Record>(chunk->body.subspan(at, size)));
+  for (std::size_t at = 0; at < chunk->body.size(); at += size)
+    table.push_back(Decode<Record>(chunk->body.subspan(at, size)));
   return {};
 }
 

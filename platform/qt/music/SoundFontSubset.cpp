@@ -169,7 +169,8 @@ SoundFontSubsetResult MakeSoundFontSubset(std::span<const char> soundFont, std::
     const bool there = std::ranges::any_of(presets, [&](const SoundFontPreset& preset) {
       return MidiInstrument{preset.bank, preset.program} == instrument;
     });
-    if (!there) wanted.insert(instrument.bank == DrumBank ? MidiInstrument{DrumBank, 0} : MidiInstrument{0, instrument.program});
+    if (!there)
+      wanted.insert(instrument.bank == DrumBank ? MidiInstrument{DrumBank, 0} : MidiInstrument{0, instrument.program});
   }
   SubsetBuilder builder(whole);
   for (std::size_t i = 0; i < presets.size(); ++i) {
