@@ -90,6 +90,30 @@ TEST_P(SongBankTest, SongSoundsTheSameWithTheSongsPresetsAlone) {
   EXPECT_EQ(differs, played.end()) << "the first difference is at frame " << (differs - played.begin()) / MixChannels;
 }
 
+// A second of a guitar note (program 24) on channel 1.
+std::vector<std::int16_t> GuitarNote(FluidSynthesizer& synth) {
+  synth.Send({{0xC0, 24, 0}, 2});
+  synth.Send({{0x90, 64, 100}, 3});
+  std::vector<std::int16_t> out(static_cast<std::size_t>(MixRate) * MixChannels);
+  synth.Render(out);
+  return out;
+}
+
+TEST_F(SongBankTest, ALaterOpenBringsTheInstrumentsItAddsBesideTheOnesLoaded) {
+  FluidSynthesizer wholeBank;
+  ASSERT_TRUE(wholeBank.Open({}));
+  const auto expected = GuitarNote(wholeBank);
+  ASSERT_GT(std::ranges::max(expected), 1000);
+
+  FluidSynthesizer songBank;
+  const std::vector<MidiInstrument> organ{{0, 16}};
+  const std::vector<MidiInstrument> guitar{{0, 24}};
+  ASSERT_TRUE(songBank.Open(organ));
+  ASSERT_TRUE(songBank.Open(guitar));
+  EXPECT_TRUE(songBank.Open(organ)) << "the organ stays";
+  EXPECT_EQ(GuitarNote(songBank), expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(GameSongs, SongBankTest, ::testing::ValuesIn(GameSongs),
                          [](const auto& info) { return info.param.substr(0, 7); });
 
