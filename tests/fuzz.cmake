@@ -19,7 +19,7 @@ set_tests_properties(fuzz_harnesses_build PROPERTIES
 # song reader round-trips every song through the writer and is the slowest.
 foreach(run "bmp_reader 20000" "wave_reader 10000" "song_reader 2000" "save_record 20000"
             "save_file 5000" "windows1252 20000" "banner_file 10000"
-            "history_file 20000")
+            "history_file 20000" "soundfont_reader 20000")
   string(REPLACE " " ";" run "${run}")
   list(GET run 0 harness)
   list(GET run 1 inputs)

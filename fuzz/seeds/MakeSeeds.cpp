@@ -3,6 +3,8 @@
 // written by the game's own code.
 // Usage: make_seeds <built data folder> <seeds folder>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,6 +16,7 @@
 #include "SaveFileImage.h"
 #include "SmfWriter.h"
 #include "SavedGames.h"
+#include "SoundFontFile.h"
 #include "saved_games_fakes.h"
 
 using namespace tikirama;
@@ -95,6 +98,36 @@ std::vector<SmfFile> SmallSongs() {
   return {one, two};
 }
 
+// A small SoundFont: a piano of one sample with a global zone and a
+// modulator, and a drum kit of a stereo pair, with 24-bit points.
+std::vector<char> SmallSoundFont() {
+  static const std::vector<char> info{'i', 'f', 'i', 'l', 4, 0, 0, 0, 2, 0, 4, 0};
+  static const std::vector<char> points(2 * 200, 3);
+  static const std::vector<char> lowPoints(200, 1);
+  const auto name = [](std::string_view text) {
+    std::array<char, 20> bytes{};
+    std::copy(text.begin(), text.end(), bytes.begin());
+    return bytes;
+  };
+  SoundFont font;
+  font.info = info;
+  font.points = points;
+  font.lowPoints = lowPoints;
+  font.samples = {{name("Tone"), 0, 20, 4, 16, 44100, 60, 0, 0, MonoSample},
+                  {name("Hit L"), 66, 80, 66, 80, 22050, 38, 0, 2, LeftSample},
+                  {name("Hit R"), 126, 140, 126, 140, 22050, 38, 0, 1, RightSample},
+                  {name("EOS")}};
+  font.instruments = {{name("Keys"), 0}, {name("Drum"), 2}, {name("EOI"), 4}};
+  font.instrumentBags = {{0, 0}, {1, 0}, {3, 1}, {4, 1}, {5, 1}};
+  font.instrumentGenerators = {{17, 250}, {43, 0x7F00}, {SampleGenerator, 0}, {SampleGenerator, 1}, {SampleGenerator, 2}, {}};
+  font.instrumentModulators = {{0x0502, 48, 960, 0, 0}, {}};
+  font.presets = {{name("Piano"), 0, 0, 0, 0, 0, 0}, {name("Kit"), 0, 128, 1, 0, 0, 0}, {name("EOP"), 0, 0, 2, 0, 0, 0}};
+  font.presetBags = {{0, 0}, {1, 1}, {2, 1}};
+  font.presetGenerators = {{InstrumentGenerator, 0}, {InstrumentGenerator, 1}, {}};
+  font.presetModulators = {{0x0081, 8, 200, 0, 0}, {}};
+  return WriteSoundFont(font);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,7 +138,7 @@ int main(int argc, char** argv) {
   const fs::path data = argv[1];
   const fs::path seeds = argv[2];
   for (const char* harness : {"bmp_reader", "wave_reader", "song_reader", "save_record", "save_file", "windows1252",
-                              "banner_file", "history_file"}) {
+                              "banner_file", "history_file", "soundfont_reader"}) {
     fs::create_directories(seeds / harness);
   }
   if (CopyData(data, ".BMP", seeds / "bmp_reader") == 0 || CopyData(data, ".WAV", seeds / "wave_reader") == 0 ||
@@ -161,6 +194,8 @@ int main(int argc, char** argv) {
     plays[k].SecondsOfDay = 3600 * static_cast<int>(k);
   }
   Write(seeds / "history_file" / "full", HistoryFileBytes(plays));
+  const auto soundFont = SmallSoundFont();
+  Write(seeds / "soundfont_reader" / "small.sf2", std::string_view(soundFont.data(), soundFont.size()));
   Write(seeds / "windows1252" / "broken", "\xC3 \xE2\x82 \xF8\x80 \xED\xA0\x80 \x80");
   return 0;
 }
