@@ -10,9 +10,13 @@
 start_virtual_display() {
   local folder=$1 screen=${2:-1024x768x24} display_fd
   command -v Xvfb >/dev/null || { echo "Xvfb is missing (tools/setup-deps installs it)"; return 1; }
-  # Xvfb writes the number to the descriptor once it takes connections.
+  # Xvfb writes the number to the descriptor once it takes connections. An X
+  # server resets itself whenever its last client leaves and refuses new
+  # connections meanwhile ("Can't open display"), which the scripts' short
+  # xdotool calls between two programs met now and then: this one never
+  # resets.
   exec {display_fd}>"$folder/display"
-  Xvfb -displayfd "$display_fd" -screen 0 "$screen" -nolisten tcp >"$folder/xvfb.log" 2>&1 &
+  Xvfb -displayfd "$display_fd" -screen 0 "$screen" -nolisten tcp -noreset >"$folder/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec {display_fd}>&-
   for _ in $(seq 100); do
