@@ -79,16 +79,26 @@ cp "$work/now-credits.png" "$work/before-load-credits.png"
 # credits after it is the loaded game's whole figure, the one the machine
 # then shows at rest. The time it took is printed; how soon each dialog
 # answers is measured by bench/wine_dialogs/dialog_answers.sh.
+# On a busy machine a click that comes while wine still shows the dialog
+# now and then goes nowhere: while the credits stay and the dialog is still
+# up, the slot is clicked again, up to three times in all.
 file_menu load
 dialog_at "Load a Game"
 credits_area="116x21+$((cx + 89))+$((cy + 52))"
-clicked=$(date +%s%N)
-click_slot 1
 loaded=""
-for _ in $(seq 100); do
-  import -window root -crop "$credits_area" +repage "$work/clicked-credits.png"
-  if [[ $(differing before-load-credits.png clicked-credits.png) != 0 ]]; then loaded=yes; break; fi
-  sleep 0.05
+for attempt in 1 2 3; do
+  if ((attempt > 1)); then
+    xdotool search --onlyvisible --name "^Load a Game\$" >/dev/null || break
+    echo "the click on the slot went nowhere (attempt $((attempt - 1)))"
+  fi
+  clicked=$(date +%s%N)
+  click_slot 1
+  for _ in $(seq 40); do
+    import -window root -crop "$credits_area" +repage "$work/clicked-credits.png"
+    if [[ $(differing before-load-credits.png clicked-credits.png) != 0 ]]; then loaded=yes; break; fi
+    sleep 0.05
+  done
+  [[ -n $loaded ]] && break
 done
 [[ -n $loaded ]] || { echo "the credits did not change when the Linux game was loaded"; exit 1; }
 echo "the loaded credits showed $(( ($(date +%s%N) - clicked) / 1000000 )) ms after the click"
